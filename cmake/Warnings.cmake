@@ -1,0 +1,10 @@
+# Warnings are errors in the project's own code.
+function(vantorel_warnings target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Werror
+        -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-align
+        -Wnull-dereference -Wdouble-promotion -Wimplicit-fallthrough
+        # GCC 12 flags any read of a pointer value after its object died, which handles do on
+        # purpose; AddressSanitizer catches the real uses after free.
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-use-after-free>)
+endfunction()
