@@ -1,0 +1,16 @@
+#include "vantorel/common/Registration.h"
+
+#include "vantorel/common/models/Model.h"
+
+namespace Vantorel::Common {
+
+void RegisterFoundationTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    ModelWithId::RegisterTypes();
+}
+
+} // namespace Vantorel::Common
