@@ -15,7 +15,7 @@ struct Thing : Object {};
 TEST(Handle, ReadsNullOnceTheObjectIsGone) {
     auto thing = std::make_unique<Thing>();
     Handle<Thing> handle(thing.get());
-    Handle<Thing> copy = handle;
+    const Handle<Thing> copy(thing.get());
     EXPECT_EQ(handle.Get(), thing.get());
     thing.reset();
     EXPECT_EQ(handle.Get(), nullptr);

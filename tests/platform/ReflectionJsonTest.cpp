@@ -72,7 +72,9 @@ class ReflectionJson : public ::testing::Test {
 protected:
     void SetUp() override { RegisterTestTypes(); }
 
-    static std::string Write(const Object& object) { return Json::Print(Json::Writer({}).WriteObject(object)); }
+    static std::string Write(const Object& object) {
+        return Json::Print(Json::Writer({}).WriteObject(object));
+    }
 
     template <class T>
     static std::shared_ptr<T> Read(std::string_view text) {
@@ -120,8 +122,10 @@ TEST_F(ReflectionJson, ObjectsGoToTextAndBack) {
     cat->name = "Tom";
     dog.friends.push_back(cat);
     const std::string text = Write(dog);
-    EXPECT_EQ(text, R"({"$type":"Tests.Dog","Name":"Rex","Legs":4,"Home":{"$type":"Tests.Point","X":1.1,"Y":-2.0},)"
-                    R"("Mood":1,"Friends":[{"$type":"Tests.Cat","Name":"Tom","Legs":4}],"Weights":[0.5,1e-07],"Owner":null})");
+    EXPECT_EQ(
+        text,
+        R"({"$type":"Tests.Dog","Name":"Rex","Legs":4,"Home":{"$type":"Tests.Point","X":1.1,"Y":-2.0},)"
+        R"("Mood":1,"Friends":[{"$type":"Tests.Cat","Name":"Tom","Legs":4}],"Weights":[0.5,1e-07],"Owner":null})");
     auto back = Read<Dog>(text);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->deserializedCalls, 1);
@@ -169,7 +173,8 @@ TEST(JsonText, ParsingKeepsRepeatedKeysAndRefusesDeepNestingAndBadText) {
     EXPECT_EQ(node->members.size(), 2u);
 
     Json::ParseError error;
-    EXPECT_FALSE(Json::Parse(std::string(Json::MaxDepth + 1, '[') + std::string(Json::MaxDepth + 1, ']'), &error));
+    EXPECT_FALSE(
+        Json::Parse(std::string(Json::MaxDepth + 1, '[') + std::string(Json::MaxDepth + 1, ']'), &error));
     EXPECT_NE(error.message.find("nesting"), std::string::npos);
     EXPECT_FALSE(Json::Parse("{\"a\":\n  tru}", &error));
     EXPECT_EQ(error.line, 2u);
@@ -179,9 +184,12 @@ TEST(JsonText, ParsingKeepsRepeatedKeysAndRefusesDeepNestingAndBadText) {
 
 TEST(JsonText, PrintsShortestFloatsSpecialNumbersAndValidText) {
     Json::Node array = Json::Node::Array();
-    array.items = {Json::Node::Float(1.1f), Json::Node::Float(30.0f), Json::Node::Double(0.1),
+    array.items = {Json::Node::Float(1.1f),
+                   Json::Node::Float(30.0f),
+                   Json::Node::Double(0.1),
                    Json::Node::Float(std::numeric_limits<float>::quiet_NaN()),
-                   Json::Node::Double(-std::numeric_limits<double>::infinity()), Json::Node::String("a\"\n\xff")};
+                   Json::Node::Double(-std::numeric_limits<double>::infinity()),
+                   Json::Node::String("a\"\n\xff")};
     EXPECT_EQ(Json::Print(array), R"([1.1,30.0,0.1,"NaN","-Infinity","a\"\n\ufffd"])");
     Json::Node object = Json::Node::Object();
     object.Add("k", Json::Node::Integer(1));

@@ -43,8 +43,8 @@ TEST(StoredSettings, StoreLoadAndFormerNames) {
 
     Recipe loaded;
     ASSERT_TRUE(StoredSettings::Load(loaded, R"({"oldInterval":2.0,"steps":"wrong","unknown":1})"));
-    EXPECT_EQ(loaded.interval, 2.0f);       // read under its former name
-    EXPECT_TRUE(loaded.steps.empty());      // a wrongly shaped value leaves the setting as it was
+    EXPECT_EQ(loaded.interval, 2.0f);  // read under its former name
+    EXPECT_TRUE(loaded.steps.empty()); // a wrongly shaped value leaves the setting as it was
     EXPECT_EQ(loaded.hooks, std::vector<std::string>{"after"});
     EXPECT_FALSE(StoredSettings::Load(loaded, "[1]"));
 }

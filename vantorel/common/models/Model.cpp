@@ -42,7 +42,9 @@ void ModelWithId::RegisterTypes() {
     auto& types = Platform::TypeRegistry::Instance();
     types.Class<Model>("Vantorel.Common.Model")
         .Callback(Platform::SerializationEvent::Deserialized, "OnDeserialized", &Model::OnDeserialized);
-    types.Class<ModelWithId, Model>("Vantorel.Common.ModelWithId").DataContract().DataMember("Id", &ModelWithId::id_);
+    types.Class<ModelWithId, Model>("Vantorel.Common.ModelWithId")
+        .DataContract()
+        .DataMember("Id", &ModelWithId::id_);
 }
 
 } // namespace Vantorel::Common

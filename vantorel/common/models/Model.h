@@ -51,8 +51,11 @@ public:
     /// Registers ModelOf<TRuntime> and ModelWithIdOf<TRuntime>; TRuntime must be registered first.
     static void RegisterTypes() {
         auto& types = Platform::TypeRegistry::Instance();
-        types.Class<ModelOf<TRuntime>, Model>(Platform::TypeRegistry::Generic<TRuntime>("Vantorel.Common.Model`1"));
-        types.Class<ModelWithIdOf, ModelOf<TRuntime>>(Platform::TypeRegistry::Generic<TRuntime>("Vantorel.Common.ModelWithId`1"))
+        types.Class<ModelOf<TRuntime>, Model>(
+            Platform::TypeRegistry::Generic<TRuntime>("Vantorel.Common.Model`1"));
+        types
+            .Class<ModelWithIdOf, ModelOf<TRuntime>>(
+                Platform::TypeRegistry::Generic<TRuntime>("Vantorel.Common.ModelWithId`1"))
             .DataContract()
             .DataMember("Id", &ModelWithIdOf::id_);
     }

@@ -35,13 +35,16 @@ public:
     }
 
     template <class U>
-        requires(std::convertible_to<U*, T*> && !std::same_as<U, T>)
-    Handle(const Handle<U>& other) // NOLINT(google-explicit-constructor): converts like a pointer
+    requires(std::convertible_to<U*, T*> && !std::same_as<U, T>)
+        Handle(const Handle<U>& other) // NOLINT(google-explicit-constructor): converts like a pointer
         : block_(other.block_)
         , object_(other.object_) {}
 
     /// The object, or null once it has been destroyed.
-    [[nodiscard]] T* Get() const { return block_ && block_->alive ? object_ : nullptr; }
+    // The stale pointer is never dereferenced: it is only handed out while the block says alive.
+    [[nodiscard]] T* Get() const {
+        return block_ && block_->alive ? object_ : nullptr; // NOLINT(clang-analyzer-cplusplus.NewDelete)
+    }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -47,11 +47,17 @@ void Log::Write(const LogEntry& entry) {
     }
 }
 
-void Log::Info(std::string_view message, std::string_view tag) { Write({LogLevel::Info, tag, message}); }
+void Log::Info(std::string_view message, std::string_view tag) {
+    Write({LogLevel::Info, tag, message});
+}
 
-void Log::Warning(std::string_view message, std::string_view tag) { Write({LogLevel::Warning, tag, message}); }
+void Log::Warning(std::string_view message, std::string_view tag) {
+    Write({LogLevel::Warning, tag, message});
+}
 
-void Log::Error(std::string_view message, std::string_view tag) { Write({LogLevel::Error, tag, message}); }
+void Log::Error(std::string_view message, std::string_view tag) {
+    Write({LogLevel::Error, tag, message});
+}
 
 void Log::Exception(const std::exception& exception, std::string_view tag) {
     Write({LogLevel::Exception, tag, exception.what()});

@@ -11,7 +11,7 @@ enum class LogLevel { Info, Warning, Error, Exception };
 
 struct LogEntry {
     LogLevel level = LogLevel::Info;
-    std::string_view tag;     // empty for an untagged entry
+    std::string_view tag; // empty for an untagged entry
     std::string_view message;
 };
 

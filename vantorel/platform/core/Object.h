@@ -17,7 +17,8 @@ class Object {
 public:
     Object() = default;
     Object(const Object&) noexcept {}
-    Object& operator=(const Object&) noexcept { return *this; }
+    // Assignment keeps this object's own watchers, whatever is assigned.
+    Object& operator=(const Object&) noexcept { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
 private:

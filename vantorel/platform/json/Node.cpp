@@ -2,6 +2,10 @@
 
 namespace Vantorel::Platform::Json {
 
+Node Node::Null() {
+    return {};
+}
+
 Node Node::Bool(bool value) {
     Node node;
     node.kind = Kind::Bool;

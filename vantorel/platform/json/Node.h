@@ -24,7 +24,7 @@ struct Node {
     std::vector<Node> items;
     std::vector<Member> members;
 
-    static Node Null() { return {}; }
+    static Node Null();
     static Node Bool(bool value);
     static Node Integer(std::int64_t value);
     static Node Double(double value);

@@ -51,9 +51,9 @@ void CheckCallbacks(const std::vector<const SerializationCallback*>& callbacks) 
             const auto& accepted = *callbacks[j];
             const auto& method = *callbacks[i];
             if (accepted.event == method.event) {
-                throw Error("Invalid attribute. Both '" + MethodText(method) + "' and '" + MethodText(accepted) +
-                            "' in type '" + method.declaringType->GetFullName() + "' have '" +
-                            std::string(MarkerName(method.event)) + "'.");
+                throw Error("Invalid attribute. Both '" + MethodText(method) + "' and '" +
+                            MethodText(accepted) + "' in type '" + method.declaringType->GetFullName() +
+                            "' have '" + std::string(MarkerName(method.event)) + "'.");
             }
             if (accepted.name == method.name && accepted.declaringType == method.declaringType) {
                 throw Error("Invalid Callback. Method '" + MethodText(method) + "' in type '" +
@@ -65,7 +65,9 @@ void CheckCallbacks(const std::vector<const SerializationCallback*>& callbacks) 
     }
 }
 
-bool IsIntegral(const Node& node) { return node.kind == Node::Kind::Integer || node.kind == Node::Kind::Unsigned; }
+bool IsIntegral(const Node& node) {
+    return node.kind == Node::Kind::Integer || node.kind == Node::Kind::Unsigned;
+}
 
 std::optional<double> ReadNumber(const Node& node) {
     switch (node.kind) {
@@ -123,7 +125,8 @@ std::vector<const Field*> GetWrittenFields(const Type& type) {
     return fields;
 }
 
-void InvokeCallbacks(const Type& type, void* instance, SerializationEvent event, const SerializationContext& context) {
+void InvokeCallbacks(const Type& type, void* instance, SerializationEvent event,
+                     const SerializationContext& context) {
     const auto callbacks = type.GetSerializationCallbacks();
     if (callbacks.empty()) {
         return;
@@ -139,7 +142,8 @@ void InvokeCallbacks(const Type& type, void* instance, SerializationEvent event,
 // ---- Writer
 
 Writer::Writer(Settings settings)
-    : settings_(std::move(settings)) {}
+    : settings_(std::move(settings)) {
+}
 
 Node Writer::Write(const Type& type, const void* address) {
     switch (type.GetKind()) {
@@ -230,14 +234,17 @@ void Writer::WriteMembers(const Type& type, const void* instance, Node& objectNo
 // ---- Reader
 
 Reader::Reader(Settings settings)
-    : settings_(std::move(settings)) {}
+    : settings_(std::move(settings)) {
+}
 
 Reader::PathScope::PathScope(Reader& reader, std::string step)
     : reader_(reader) {
     reader_.path_.push_back(std::move(step));
 }
 
-Reader::PathScope::~PathScope() { reader_.path_.pop_back(); }
+Reader::PathScope::~PathScope() {
+    reader_.path_.pop_back();
+}
 
 std::string Reader::CurrentPath() const {
     std::string path;
@@ -250,10 +257,13 @@ std::string Reader::CurrentPath() const {
     return path.empty() ? std::string("the document") : path;
 }
 
-void Reader::Fail(const std::string& message) const { throw Error(message + " (at " + CurrentPath() + ")"); }
+void Reader::Fail(const std::string& message) const {
+    throw Error(message + " (at " + CurrentPath() + ")");
+}
 
 const Type* Reader::ResolveType(std::string_view fullName) const {
-    return settings_.resolveType ? settings_.resolveType(fullName) : TypeRegistry::Instance().FindByName(fullName);
+    return settings_.resolveType ? settings_.resolveType(fullName)
+                                 : TypeRegistry::Instance().FindByName(fullName);
 }
 
 void Reader::Read(const Node& node, const Type& type, void* address) {
@@ -367,7 +377,8 @@ const Type& Reader::ResolveObjectType(const Node& node, const Type& declared) {
         Fail("Type specified in JSON '" + name.text + "' was not resolved.");
     }
     if (!type->IsAssignableTo(declared)) {
-        Fail("Type specified in JSON '" + name.text + "' is not compatible with '" + declared.GetFullName() + "'.");
+        Fail("Type specified in JSON '" + name.text + "' is not compatible with '" + declared.GetFullName() +
+             "'.");
     }
     return *type;
 }
@@ -377,7 +388,8 @@ std::shared_ptr<Object> Reader::ReadObject(const Node& node, const Type& declare
         return nullptr;
     }
     if (!node.IsObject()) {
-        Fail("expected an object of type " + declared.GetFullName() + ", found a " + std::string(node.KindName()));
+        Fail("expected an object of type " + declared.GetFullName() + ", found a " +
+             std::string(node.KindName()));
     }
     if (const Converter* converter = FindConverter(declared)) {
         return converter->Read(*this, node, declared);
@@ -401,7 +413,8 @@ void Reader::ReadMembers(const Node& node, const Type& type, void* instance) {
         if (i == 0 && member.key == TypeKey) {
             continue;
         }
-        auto field = std::find_if(fields.begin(), fields.end(), [&](const Field* f) { return f->GetName() == member.key; });
+        auto field = std::find_if(fields.begin(), fields.end(),
+                                  [&](const Field* f) { return f->GetName() == member.key; });
         if (field == fields.end()) {
             continue; // keys without a member are ignored
         }
@@ -412,7 +425,8 @@ void Reader::ReadMembers(const Node& node, const Type& type, void* instance) {
 
 void Reader::ReadStruct(const Node& node, const Type& type, void* address) {
     if (!node.IsObject()) {
-        Fail("expected an object of type " + type.GetFullName() + ", found a " + std::string(node.KindName()));
+        Fail("expected an object of type " + type.GetFullName() + ", found a " +
+             std::string(node.KindName()));
     }
     if (&ResolveObjectType(node, type) != &type) {
         Fail("Type specified in JSON is not '" + type.GetFullName() + "'.");

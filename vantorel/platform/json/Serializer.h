@@ -31,7 +31,8 @@ std::vector<const Field*> GetWrittenFields(const Type& type);
 
 /// Calls the type's serialization callbacks of one kind on an instance. Throws Json::Error when the
 /// type declares its callbacks wrongly (two of one kind, or one method for two kinds).
-void InvokeCallbacks(const Type& type, void* instance, SerializationEvent event, const SerializationContext& context);
+void InvokeCallbacks(const Type& type, void* instance, SerializationEvent event,
+                     const SerializationContext& context);
 
 /// Turns reflected values into nodes: every object carries "$type" first, then its written members.
 class Writer {

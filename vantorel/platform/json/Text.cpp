@@ -33,7 +33,9 @@ public:
         node.unsignedInteger = value;
         return Put(std::move(node));
     }
-    bool number_float(number_float_t value, const string_t& /*text*/) override { return Put(Node::Double(value)); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override {
+        return Put(Node::Double(value));
+    }
     bool string(string_t& value) override { return Put(Node::String(std::move(value))); }
     bool binary(binary_t& /*value*/) override { return false; }
     bool start_object(std::size_t /*count*/) override { return Open(Node::Object()); }

@@ -8,13 +8,15 @@
 namespace Vantorel::Platform {
 
 Field::Field(std::string name, FieldRole role, const Type& declaringType, const Type& fieldType,
-             void* (*address)(void* instance, const void* memberPointer), std::shared_ptr<const void> memberPointer)
+             void* (*address)(void* instance, const void* memberPointer),
+             std::shared_ptr<const void> memberPointer)
     : name_(std::move(name))
     , role_(role)
     , declaringType_(&declaringType)
     , fieldType_(&fieldType)
     , address_(address)
-    , memberPointer_(std::move(memberPointer)) {}
+    , memberPointer_(std::move(memberPointer)) {
+}
 
 Value Field::GetValue(const void* instance) const {
     const void* address = GetAddress(instance);
@@ -36,7 +38,8 @@ void Field::SetValue(void* instance, const Value& value) const {
         return;
     }
     if (value.GetType() != fieldType_ || ops.assign == nullptr) {
-        throw std::invalid_argument("field '" + name_ + "' of type " + fieldType_->GetFullName() + " cannot take " +
+        throw std::invalid_argument("field '" + name_ + "' of type " + fieldType_->GetFullName() +
+                                    " cannot take " +
                                     (value.IsEmpty() ? std::string("none") : value.GetType()->GetFullName()));
     }
     ops.assign(address, value.Data());

@@ -25,7 +25,8 @@ enum class FieldRole : unsigned char {
 class Field {
 public:
     Field(std::string name, FieldRole role, const Type& declaringType, const Type& fieldType,
-          void* (*address)(void* instance, const void* memberPointer), std::shared_ptr<const void> memberPointer);
+          void* (*address)(void* instance, const void* memberPointer),
+          std::shared_ptr<const void> memberPointer);
 
     [[nodiscard]] const std::string& GetName() const { return name_; }
     [[nodiscard]] FieldRole GetRole() const { return role_; }
@@ -42,8 +43,12 @@ public:
         }
         return nullptr;
     }
-    [[nodiscard]] std::span<const std::shared_ptr<const Attribute>> GetAttributes() const { return attributes_; }
-    void AddAttribute(std::shared_ptr<const Attribute> attribute) { attributes_.push_back(std::move(attribute)); }
+    [[nodiscard]] std::span<const std::shared_ptr<const Attribute>> GetAttributes() const {
+        return attributes_;
+    }
+    void AddAttribute(std::shared_ptr<const Attribute> attribute) {
+        attributes_.push_back(std::move(attribute));
+    }
 
     /// The field's storage inside `instance`.
     [[nodiscard]] void* GetAddress(void* instance) const { return address_(instance, memberPointer_.get()); }

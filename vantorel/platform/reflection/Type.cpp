@@ -11,7 +11,8 @@ namespace Vantorel::Platform {
 Attribute::~Attribute() = default;
 
 Type::Type(std::type_index cppType)
-    : cppType_(cppType) {}
+    : cppType_(cppType) {
+}
 
 Type::~Type() = default;
 
@@ -27,7 +28,8 @@ std::string_view Type::GetName() const {
     // The namespace ends at the last dot before any generic arguments.
     const auto arguments = name.find('[');
     const auto dot = name.substr(0, arguments).rfind('.');
-    return dot == std::string_view::npos ? name.substr(0, arguments) : name.substr(dot + 1, arguments - dot - 1);
+    return dot == std::string_view::npos ? name.substr(0, arguments)
+                                         : name.substr(dot + 1, arguments - dot - 1);
 }
 
 std::string_view Type::GetNamespace() const {
@@ -52,7 +54,9 @@ bool Type::IsPrimitive() const {
     }
 }
 
-bool Type::IsValueType() const { return kind_ != TypeKind::Class && kind_ != TypeKind::Unregistered; }
+bool Type::IsValueType() const {
+    return kind_ != TypeKind::Class && kind_ != TypeKind::Unregistered;
+}
 
 bool Type::IsDataContract() const {
     for (const Type* type = this; type != nullptr; type = type->base_) {

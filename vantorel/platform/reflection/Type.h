@@ -142,7 +142,9 @@ public:
         }
         return nullptr;
     }
-    [[nodiscard]] std::span<const std::shared_ptr<const Attribute>> GetAttributes() const { return attributes_; }
+    [[nodiscard]] std::span<const std::shared_ptr<const Attribute>> GetAttributes() const {
+        return attributes_;
+    }
 
     /// Callbacks declared by this type and its bases, the type's own first.
     [[nodiscard]] std::vector<const SerializationCallback*> GetSerializationCallbacks() const;

@@ -76,9 +76,9 @@ std::string DefaultText(const void* address) {
 
 template <class T>
 concept HasText = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
-                  requires(const T& value) {
-                      { value.ToString() } -> std::convertible_to<std::string>;
-                  };
+    requires(const T& value) {
+    { value.ToString() } -> std::convertible_to<std::string>;
+};
 
 /// Fills in what the C++ type itself tells: kind, element and operations. Names, fields and bases
 /// come from registration.
@@ -125,7 +125,9 @@ void TypeDescriber::DescribeValueOps(Type& type) {
         };
     }
     if constexpr (std::equality_comparable<T>) {
-        ops.equals = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
+        ops.equals = [](const void* a, const void* b) {
+            return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+        };
     }
     if constexpr (HasText<T>) {
         ops.toString = &DefaultText<T>;
@@ -171,22 +173,29 @@ void TypeDescriber::Describe(Type& type) {
         type.kind_ = TypeKind::String;
         type.fullName_ = "System.String";
     } else if constexpr (std::is_enum_v<T>) {
-        ops.toInteger = [](const void* address) { return static_cast<std::int64_t>(*static_cast<const T*>(address)); };
+        ops.toInteger = [](const void* address) {
+            return static_cast<std::int64_t>(*static_cast<const T*>(address));
+        };
         ops.fromInteger = [](void* address, std::int64_t value) {
             *static_cast<T*>(address) = static_cast<T>(static_cast<std::underlying_type_t<T>>(value));
         };
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
-        static_assert(!std::same_as<E, bool>, "use std::vector<std::uint8_t> or a struct: vector<bool> has no addresses");
+        static_assert(!std::same_as<E, bool>,
+                      "use std::vector<std::uint8_t> or a struct: vector<bool> has no addresses");
         type.kind_ = TypeKind::List;
         type.element_ = &TypeOf<E>();
         type.genericDefinition_ = "System.Collections.Generic.List`1";
         type.genericArguments_ = {type.element_};
         ops.size = [](const void* address) { return static_cast<const T*>(address)->size(); };
-        ops.at = [](void* address, std::size_t index) -> void* { return &(*static_cast<T*>(address))[index]; };
+        ops.at = [](void* address, std::size_t index) -> void* {
+            return &(*static_cast<T*>(address))[index];
+        };
         ops.clear = [](void* address) { static_cast<T*>(address)->clear(); };
         if constexpr (std::is_default_constructible_v<E>) {
-            ops.emplaceBack = [](void* address) -> void* { return &static_cast<T*>(address)->emplace_back(); };
+            ops.emplaceBack = [](void* address) -> void* {
+                return &static_cast<T*>(address)->emplace_back();
+            };
         }
     } else if constexpr (IsSharedPointer<T>::value) {
         using E = typename IsSharedPointer<T>::Element;

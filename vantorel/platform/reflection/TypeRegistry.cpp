@@ -29,7 +29,8 @@ const Type& TypeRegistry::GetOrCreate(std::type_index cppType, void (*describe)(
     return *type;
 }
 
-std::string TypeRegistry::ComposeGenericName(std::string_view definition, std::span<const Type* const> arguments) {
+std::string TypeRegistry::ComposeGenericName(std::string_view definition,
+                                             std::span<const Type* const> arguments) {
     std::string name(definition);
     name += '[';
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -42,7 +43,7 @@ std::string TypeRegistry::ComposeGenericName(std::string_view definition, std::s
     return name;
 }
 
-Type& TypeRegistry::BeginRegistration(const Type& described, TypeName name, TypeKind kind) {
+Type& TypeRegistry::BeginRegistration(const Type& described, const TypeName& name, TypeKind kind) {
     auto& type = const_cast<Type&>(described); // NOLINT: the registry owns every type it describes
     if (type.IsRegistered()) {
         throw std::logic_error("type registered twice: " + name.fullName);
@@ -51,9 +52,9 @@ Type& TypeRegistry::BeginRegistration(const Type& described, TypeName name, Type
         throw std::logic_error("type name empty or taken: " + name.fullName);
     }
     type.kind_ = kind;
-    type.fullName_ = std::move(name.fullName);
-    type.genericDefinition_ = std::move(name.definition);
-    type.genericArguments_ = std::move(name.arguments);
+    type.fullName_ = name.fullName;
+    type.genericDefinition_ = name.definition;
+    type.genericArguments_ = name.arguments;
     byName_.emplace(type.fullName_, &type);
     named_.push_back(&type);
     return type;
@@ -69,14 +70,17 @@ void TypeRegistry::SetBase(Type& type, const Type& base) {
     }
 }
 
-void TypeRegistry::AddField(Type& type, std::unique_ptr<Field> field) { type.fields_.push_back(std::move(field)); }
+void TypeRegistry::AddField(Type& type, std::unique_ptr<Field> field) {
+    type.fields_.push_back(std::move(field));
+}
 
 const Type* TypeRegistry::FindByName(std::string_view fullName) const {
     auto found = byName_.find(std::string(fullName));
     return found == byName_.end() ? nullptr : found->second;
 }
 
-const Type* TypeRegistry::FindGeneric(std::string_view definition, std::span<const Type* const> arguments) const {
+const Type* TypeRegistry::FindGeneric(std::string_view definition,
+                                      std::span<const Type* const> arguments) const {
     for (const auto& [cppType, type] : byCppType_) {
         if (type->IsRegistered() && type->genericDefinition_ == definition &&
             std::equal(type->genericArguments_.begin(), type->genericArguments_.end(), arguments.begin(),

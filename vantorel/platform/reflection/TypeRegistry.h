@@ -47,13 +47,13 @@ public:
 
     /// Registers a class derived from `Object`; `Base` (a registered class) or void.
     template <class T, class Base = void>
-    TypeBuilder<T> Class(TypeName name);
+    TypeBuilder<T> Class(const TypeName& name);
     /// Registers a value type with fields.
     template <class T>
-    TypeBuilder<T> Struct(TypeName name);
+    TypeBuilder<T> Struct(const TypeName& name);
     /// Registers an enumeration, written as its integer value.
     template <class T>
-    TypeBuilder<T> Enum(TypeName name);
+    TypeBuilder<T> Enum(const TypeName& name);
 
     /// The name of `definition` closed over the arguments: "Ns.Name`1[System.Single]".
     template <class... Args>
@@ -68,7 +68,8 @@ public:
     /// The registered type of that exact full name, or null.
     [[nodiscard]] const Type* FindByName(std::string_view fullName) const;
     /// The registered or known closed generic type of that definition and arguments, or null.
-    [[nodiscard]] const Type* FindGeneric(std::string_view definition, std::span<const Type* const> arguments) const;
+    [[nodiscard]] const Type* FindGeneric(std::string_view definition,
+                                          std::span<const Type* const> arguments) const;
     /// Named types in registration order.
     [[nodiscard]] std::span<const Type* const> GetTypes() const { return named_; }
 
@@ -82,8 +83,9 @@ private:
     TypeRegistry();
     ~TypeRegistry();
 
-    static std::string ComposeGenericName(std::string_view definition, std::span<const Type* const> arguments);
-    Type& BeginRegistration(const Type& type, TypeName name, TypeKind kind);
+    static std::string ComposeGenericName(std::string_view definition,
+                                          std::span<const Type* const> arguments);
+    Type& BeginRegistration(const Type& type, const TypeName& name, TypeKind kind);
     void SetBase(Type& type, const Type& base);
     void AddField(Type& type, std::unique_ptr<Field> field);
 
@@ -128,7 +130,8 @@ public:
 
     /// A member function called at `event`; it must be `void Name(const SerializationContext&)`.
     template <class C>
-    TypeBuilder& Callback(SerializationEvent event, std::string name, void (C::*method)(const SerializationContext&)) {
+    TypeBuilder& Callback(SerializationEvent event, std::string name,
+                          void (C::*method)(const SerializationContext&)) {
         static_assert(std::is_base_of_v<C, T>, "the callback must be a member of the type or of a base");
         SerializationCallback callback{event, std::move(name), &type_, {}};
         callback.invoke = [method](void* instance, const SerializationContext& context) {
@@ -138,8 +141,9 @@ public:
         return *this;
     }
     template <class F>
-    TypeBuilder& Callback(SerializationEvent, std::string, F) {
-        static_assert(sizeof(F) == 0, "a serialization callback is a member 'void Name(const SerializationContext&)'");
+    TypeBuilder& Callback(SerializationEvent, const std::string&, F) {
+        static_assert(sizeof(F) == 0,
+                      "a serialization callback is a member 'void Name(const SerializationContext&)'");
         return *this;
     }
 
@@ -159,7 +163,7 @@ private:
 
     template <class M, class C>
     static void* MemberAddress(void* instance, const void* memberPointer) {
-        auto member = *static_cast<M C::* const*>(memberPointer);
+        auto member = *static_cast<M C::*const*>(memberPointer);
         return &(Detail::InstanceCast<T>(instance)->*member);
     }
 
@@ -167,9 +171,11 @@ private:
     TypeBuilder& AddField(std::string name, FieldRole role, M C::*member, A&&... attributes) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
         static_assert(!std::derived_from<M, Object>, "hold an object field through std::shared_ptr");
-        auto field = std::make_unique<Platform::Field>(std::move(name), role, type_, TypeOf<M>(), &MemberAddress<M, C>,
-                                                       std::make_shared<M C::*>(member));
-        (field->AddAttribute(std::make_shared<const std::remove_cvref_t<A>>(std::forward<A>(attributes))), ...);
+        auto field =
+            std::make_unique<Platform::Field>(std::move(name), role, type_, TypeOf<M>(), &MemberAddress<M, C>,
+                                              std::make_shared<M C::*>(member));
+        (field->AddAttribute(std::make_shared<const std::remove_cvref_t<A>>(std::forward<A>(attributes))),
+         ...);
         registry_.AddField(type_, std::move(field));
         return *this;
     }
@@ -179,9 +185,9 @@ private:
 };
 
 template <class T, class Base>
-TypeBuilder<T> TypeRegistry::Class(TypeName name) {
+TypeBuilder<T> TypeRegistry::Class(const TypeName& name) {
     static_assert(std::derived_from<T, Object>, "a reflected class derives from Platform::Object");
-    Type& type = BeginRegistration(TypeOf<T>(), std::move(name), TypeKind::Class);
+    Type& type = BeginRegistration(TypeOf<T>(), name, TypeKind::Class);
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::derived_from<T, Base>, "T must derive from Base");
         SetBase(type, TypeOf<Base>());
@@ -190,17 +196,17 @@ TypeBuilder<T> TypeRegistry::Class(TypeName name) {
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::Struct(TypeName name) {
+TypeBuilder<T> TypeRegistry::Struct(const TypeName& name) {
     static_assert(!std::derived_from<T, Object> && std::is_class_v<T>, "a struct is a plain value type");
     static_assert(std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>,
                   "a reflected value type is default-constructible and copyable");
-    return TypeBuilder<T>(*this, BeginRegistration(TypeOf<T>(), std::move(name), TypeKind::Struct));
+    return TypeBuilder<T>(*this, BeginRegistration(TypeOf<T>(), name, TypeKind::Struct));
 }
 
 template <class T>
-TypeBuilder<T> TypeRegistry::Enum(TypeName name) {
+TypeBuilder<T> TypeRegistry::Enum(const TypeName& name) {
     static_assert(std::is_enum_v<T>, "Enum registers enumerations");
-    return TypeBuilder<T>(*this, BeginRegistration(TypeOf<T>(), std::move(name), TypeKind::Enum));
+    return TypeBuilder<T>(*this, BeginRegistration(TypeOf<T>(), name, TypeKind::Enum));
 }
 
 } // namespace Vantorel::Platform

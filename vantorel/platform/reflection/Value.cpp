@@ -26,8 +26,12 @@ std::string FormatShortest(F value) {
 }
 } // namespace
 
-std::string FormatNumber(double value) { return FormatShortest(value); }
-std::string FormatNumber(float value) { return FormatShortest(value); }
+std::string FormatNumber(double value) {
+    return FormatShortest(value);
+}
+std::string FormatNumber(float value) {
+    return FormatShortest(value);
+}
 
 const Type& GetOrCreateType(std::type_index cppType, void (*describe)(Type&)) {
     return TypeRegistry::Instance().GetOrCreate(cppType, describe);
@@ -35,7 +39,7 @@ const Type& GetOrCreateType(std::type_index cppType, void (*describe)(Type&)) {
 
 } // namespace Detail
 
-Value Value::FromObject(std::shared_ptr<Object> object) {
+Value Value::FromObject(const std::shared_ptr<Object>& object) {
     Value boxed;
     if (object) {
         const Object& target = *object;

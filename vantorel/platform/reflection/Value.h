@@ -15,7 +15,7 @@ namespace Detail {
 template <class P>
 inline constexpr bool IsSharedObjectPointer = false;
 template <class P>
-    requires std::derived_from<P, Object>
+requires std::derived_from<P, Object>
 inline constexpr bool IsSharedObjectPointer<std::shared_ptr<P>> = true;
 } // namespace Detail
 
@@ -40,7 +40,7 @@ public:
             return boxed;
         }
     }
-    static Value FromObject(std::shared_ptr<Object> object);
+    static Value FromObject(const std::shared_ptr<Object>& object);
     /// A boxed copy of the value of `type` stored at `address`.
     static Value Copy(const Type& type, const void* address);
 

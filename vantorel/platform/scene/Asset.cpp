@@ -45,7 +45,8 @@ std::string StoredSettings::Store(Object& object) {
     if (const Type* type = RegisteredClassOf(object)) {
         Json::Writer writer({});
         for (const Field* setting : SettingsOf(*type)) {
-            record.Add(setting->GetName(), writer.Write(setting->GetFieldType(), setting->GetAddress(&object)));
+            record.Add(setting->GetName(),
+                       writer.Write(setting->GetFieldType(), setting->GetAddress(&object)));
         }
     }
     return Json::Print(record);
