@@ -1,5 +1,6 @@
 #include "vantorel/common/Registration.h"
 
+#include "vantorel/common/math/MathTypes.h"
 #include "vantorel/common/models/Model.h"
 
 namespace Vantorel::Common {
@@ -10,6 +11,7 @@ void RegisterFoundationTypes() {
         return;
     }
     registered = true;
+    RegisterMathTypes();
     ModelWithId::RegisterTypes();
 }
 
