@@ -60,11 +60,17 @@ private:
 class WorldProbe final : public Probe {
 public:
     using Probe::Probe;
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<WorldProbe>(*this);
+    }
     [[nodiscard]] int GetExecutionOrder() const override { return -1001; }
 };
 class EntityProbe final : public Probe {
 public:
     using Probe::Probe;
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<EntityProbe>(*this);
+    }
     [[nodiscard]] int GetExecutionOrder() const override { return -1000; }
 };
 

@@ -39,8 +39,11 @@ void RoutineScheduler::Resume(std::size_t index, double now, std::int32_t frame)
     slot.running = false;
     if (promise.exception) {
         std::string where = slot.owner->GetSceneObject().GetName();
-        where += ": routine ";
-        where += slot.name;
+        where += ": routine";
+        if (!slot.name.empty()) {
+            where += ' ';
+            where += slot.name;
+        }
         try {
             std::rethrow_exception(std::exchange(promise.exception, nullptr));
         } catch (...) {

@@ -447,6 +447,7 @@ Component& Scene::AttachComponent(SceneObject& object, std::unique_ptr<Component
         throw std::invalid_argument("SceneObject: cannot add a null component");
     }
     if (component->owner_ != nullptr) {
+        (void)component.release(); // its object owns it: never delete it from here
         throw std::invalid_argument("SceneObject: the component is on an object already");
     }
     if (object.destroyed_) {
@@ -578,10 +579,11 @@ void Scene::Broadcast(SceneObject& object, const char* callbackName, void (*call
 
 RoutineHandle Scene::StartRoutine(Component& component, std::string_view name, Routine routine) {
     if (!component.owner_->activeInHierarchy_ || component.Has(Component::kPending)) {
-        Log::Error(std::string(component.owner_->GetName())
-                       .append(": routine ")
-                       .append(name)
-                       .append(" was not started: the object is inactive or being destroyed"));
+        std::string message = component.owner_->GetName();
+        message += name.empty() ? ": a routine" : ": routine ";
+        message += name;
+        message += " was not started: the object is inactive or being destroyed";
+        Log::Error(message);
         return {};
     }
     DispatchScope scope(*this);

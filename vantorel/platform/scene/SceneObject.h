@@ -59,8 +59,8 @@ public:
     requires std::derived_from<T, Component> T& AddComponent(Args&&... args) {
         return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
-    /// The same for a component made elsewhere; throws std::invalid_argument for null or one that is
-    /// on an object already, std::logic_error on an object that was destroyed.
+    /// The same for a component made elsewhere; throws std::invalid_argument for null or for one that
+    /// is on an object already (which keeps it), std::logic_error on an object that was destroyed.
     Component& AddComponent(std::unique_ptr<Component> component);
 
     /// The components, in callback order, including those marked for destruction.
