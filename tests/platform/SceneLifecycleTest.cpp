@@ -258,6 +258,25 @@ TEST(SceneLifecycle, DestructionDisablesByOrderThenDestroysParentFirst) {
               (Lines{"OnDisable Child", "OnDisable Parent", "OnDestroy Parent", "OnDestroy Child"}));
 }
 
+TEST(SceneLifecycle, DestroyingTheParentFromTheChildsOwnDestructionFinishesBoth) {
+    Journal journal;
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("Parent");
+    SceneObject& child = scene.CreateObject("Child", &parent);
+    Probe& probe = child.AddComponent<Probe>(journal, "Child");
+    parent.AddComponent<Probe>(journal, "Parent");
+    probe.hook = [&](std::string_view callback) {
+        if (callback == "OnDisable") {
+            scene.DestroyImmediate(parent);
+        }
+    };
+    journal.entries.clear();
+    scene.DestroyImmediate(child);
+    EXPECT_EQ(scene.GetRootCount(), 0u);
+    EXPECT_EQ(journal.Take(),
+              (Lines{"OnDisable Child", "OnDisable Parent", "OnDestroy Parent", "OnDestroy Child"}));
+}
+
 TEST(SceneLifecycle, DestructionRequestedDuringDestructionHappensInTheSameFrame) {
     Journal journal;
     Scene scene;

@@ -43,7 +43,8 @@ public:
     /// Destroys every object as `DestroyImmediate` would.
     ~Scene();
 
-    /// The scene that is stepping, else the last one made current; null when none is left.
+    /// The scene that is stepping, else the last one made current (by `MakeCurrent`, `Step` or being
+    /// the first made); null once that scene is gone.
     static Scene* Current();
     void MakeCurrent();
 
