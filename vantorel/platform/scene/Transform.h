@@ -1,0 +1,48 @@
+#pragma once
+
+#include "vantorel/platform/core/Object.h"
+#include "vantorel/platform/core/Quaternion.h"
+#include "vantorel/platform/core/Vectors.h"
+
+namespace Vantorel::Platform {
+
+class SceneObject;
+
+/// Where a scene object is and which way it faces. It stores values relative to the parent object and
+/// composes the world values from the chain of parents on each read (there is no scale).
+class Transform final : public Object {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] SceneObject& GetSceneObject() const { return *owner_; }
+    /// The parent object's transform, or null at the root.
+    [[nodiscard]] Transform* GetParent() const;
+
+    [[nodiscard]] Vector3 GetPosition() const;
+    void SetPosition(Vector3 position);
+    [[nodiscard]] Quaternion GetRotation() const;
+    void SetRotation(Quaternion rotation);
+
+    [[nodiscard]] Vector3 GetLocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    [[nodiscard]] Quaternion GetLocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+
+    /// The object's axes in world space, of unit length.
+    [[nodiscard]] Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
+    [[nodiscard]] Vector3 Right() const { return GetRotation() * Vector3::Right(); }
+    [[nodiscard]] Vector3 Up() const { return GetRotation() * Vector3::Up(); }
+
+private:
+    friend class SceneObject;
+
+    explicit Transform(SceneObject& owner)
+        : owner_(&owner) {}
+
+    SceneObject* owner_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+};
+
+} // namespace Vantorel::Platform
