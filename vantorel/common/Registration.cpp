@@ -1,7 +1,9 @@
 #include "vantorel/common/Registration.h"
 
+#include "vantorel/common/engine/EngineTypes.h"
 #include "vantorel/common/math/MathTypes.h"
 #include "vantorel/common/models/Model.h"
+#include "vantorel/platform/scene/SceneTypes.h"
 
 namespace Vantorel::Common {
 
@@ -11,6 +13,8 @@ void RegisterFoundationTypes() {
         return;
     }
     registered = true;
+    Platform::RegisterSceneTypes();
+    RegisterEngineTypes();
     RegisterMathTypes();
     ModelWithId::RegisterTypes();
 }

@@ -113,6 +113,10 @@ std::shared_ptr<Object> Type::CreateObject() const {
     return kind_ == TypeKind::Class && ops_.create != nullptr ? ops_.create() : nullptr;
 }
 
+std::unique_ptr<Object> Type::CreateOwnedObject() const {
+    return kind_ == TypeKind::Class && ops_.createOwned != nullptr ? ops_.createOwned() : nullptr;
+}
+
 Value Type::CreateValue() const {
     if (kind_ == TypeKind::Class) {
         return Value::FromObject(CreateObject());

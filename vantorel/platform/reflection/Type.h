@@ -68,6 +68,7 @@ struct TypeOps {
 
     // Class: a new instance, null for abstract or not default-constructible classes
     std::shared_ptr<Object> (*create)() = nullptr;
+    std::unique_ptr<Object> (*createOwned)() = nullptr; // the same, for a single owner
 
     // Pointer
     std::shared_ptr<Object> (*getPointee)(const void* address) = nullptr;
@@ -156,6 +157,8 @@ public:
 
     /// A new instance of a concrete class, or null.
     [[nodiscard]] std::shared_ptr<Object> CreateObject() const;
+    /// The same, for a single owner (a scene object owns its components).
+    [[nodiscard]] std::unique_ptr<Object> CreateOwnedObject() const;
     /// A default value of this type: a new instance for a class, the zero value for anything else.
     [[nodiscard]] Value CreateValue() const;
 

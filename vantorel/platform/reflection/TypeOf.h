@@ -141,6 +141,7 @@ void TypeDescriber::Describe(Type& type) {
         // Classes live in shared boxes: the box is the object.
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             ops.create = [] { return std::shared_ptr<Object>(std::make_shared<T>()); };
+            ops.createOwned = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
         }
         type.isAbstract_ = std::is_abstract_v<T>;
         return;

@@ -5,6 +5,7 @@
 #include "vantorel/platform/reflection/Field.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace Vantorel::Platform {
@@ -81,6 +82,16 @@ bool StoredSettings::Load(Object& object, const std::string& text) {
     return true;
 }
 
+void StoredSettings::CopySettings(const Object& from, Object& to) {
+    const Type* type = RegisteredClassOf(from);
+    if (type == nullptr || RegisteredClassOf(to) != type) {
+        throw std::invalid_argument("settings are copied between objects of one registered class");
+    }
+    for (const Field* setting : SettingsOf(*type)) {
+        setting->SetValue(&to, setting->GetValue(&from));
+    }
+}
+
 std::shared_ptr<Object> StoredSettings::Clone(Object& object) {
     const Type* type = RegisteredClassOf(object);
     auto clone = type == nullptr ? nullptr : type->CreateObject();
@@ -91,10 +102,7 @@ std::shared_ptr<Object> StoredSettings::Clone(Object& object) {
     if (original != nullptr) {
         original->OnBeforeStore();
     }
-    // Values are copied, links to other objects are shared, as the engine clones stored settings.
-    for (const Field* setting : SettingsOf(*type)) {
-        setting->SetValue(clone.get(), setting->GetValue(&object));
-    }
+    CopySettings(object, *clone);
     if (auto* asset = dynamic_cast<Asset*>(clone.get())) {
         asset->OnAfterLoad();
     }

@@ -39,6 +39,9 @@ public:
     /// A new object of the same registered class with the same settings, loaded as the engine
     /// loads a stored one; null for an unregistered or abstract class.
     static std::shared_ptr<Object> Clone(Object& object);
+    /// Copies the settings of `from` into `to`, an object of the same class: values are copied,
+    /// links to other objects shared.
+    static void CopySettings(const Object& from, Object& to);
 
     /// The engine's clone of an asset, loaded (its `OnAfterLoad` has run) and awake.
     template <class T>

@@ -24,6 +24,8 @@ protected:
 
 private:
     bool main_ = false;
+
+    friend void RegisterSceneTypes();
 };
 
 } // namespace Vantorel::Platform

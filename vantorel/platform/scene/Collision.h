@@ -17,6 +17,8 @@ public:
 
 private:
     bool trigger_ = false;
+
+    friend void RegisterSceneTypes();
 };
 
 /// A 2D physics shape of the host's physics.
@@ -27,6 +29,8 @@ public:
 
 private:
     bool trigger_ = false;
+
+    friend void RegisterSceneTypes();
 };
 
 /// One point where two 3D shapes touch. `normal` points away from the other shape; `separation`

@@ -1,6 +1,8 @@
 #include "vantorel/platform/scene/Component.h"
 
 #include "vantorel/platform/core/Log.h"
+#include "vantorel/platform/reflection/TypeRegistry.h"
+#include "vantorel/platform/scene/Asset.h"
 #include "vantorel/platform/scene/Scene.h"
 #include "vantorel/platform/scene/SceneObject.h"
 
@@ -34,10 +36,19 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-// The one default for every component class; copying stored settings takes knowledge of the class's
-// fields, which a plain component does not have.
+// The one default for every component class: a new component of the same registered class with the
+// same stored settings.
 std::unique_ptr<Component> Component::Clone() const {
-    throw std::logic_error("Component::Clone: this component class cannot be copied");
+    const Type& type = TypeRegistry::Instance().GetOrCreate(typeid(*this), nullptr);
+    std::unique_ptr<Object> copy = type.CreateOwnedObject();
+    auto* component = dynamic_cast<Component*>(copy.get());
+    if (component == nullptr) {
+        throw std::logic_error("Component::Clone: the component class is not registered or cannot be created");
+    }
+    StoredSettings::CopySettings(*this, *component);
+    component->SetEnabled(IsEnabled());
+    (void)copy.release(); // now owned as a component
+    return std::unique_ptr<Component>(component);
 }
 
 void Component::Validate() {

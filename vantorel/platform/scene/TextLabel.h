@@ -16,6 +16,8 @@ public:
 
 private:
     std::string text_;
+
+    friend void RegisterSceneTypes();
 };
 
 } // namespace Vantorel::Platform
