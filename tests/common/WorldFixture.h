@@ -97,6 +97,7 @@ public:
     }
 
     [[nodiscard]] IEntity* GetEntity() const override { return entity_.Get(); }
+    [[nodiscard]] Float3 GetPosition() const override { return {}; }
     void SetEntity(IEntity* entity) override { entity_ = entity; }
 
     void OnRegistered() override { Write("OnRegistered"); }

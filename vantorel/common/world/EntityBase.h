@@ -37,6 +37,19 @@ public:
     [[nodiscard]] IEntityFacade* GetEntityFacade() const final { return facade_.Get(); }
     void SetEntityFacade(IEntityFacade* facade) final { facade_ = facade; }
 
+    /// The component of type `T` on the facade's scene object (or on it and its children); none
+    /// without a facade. The decision engine's actions find their agent's components this way.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        const IEntityFacade* facade = facade_.Get();
+        return facade == nullptr ? nullptr : facade->GetComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren() const {
+        const IEntityFacade* facade = facade_.Get();
+        return facade == nullptr ? nullptr : facade->GetComponentInChildren<T>();
+    }
+
     [[nodiscard]] bool IsRegistered() const final { return isRegistered_; }
     [[nodiscard]] bool IsActive() const final { return isActive_; }
     [[nodiscard]] bool IsEnabled() const final { return isEnabled_; }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "vantorel/common/math/Float3.h"
+#include "vantorel/platform/scene/SceneObject.h"
+
 #include <cstdint>
 #include <string>
-
-namespace Vantorel::Platform {
-class SceneObject;
-} // namespace Vantorel::Platform
 
 namespace Vantorel::Common {
 
@@ -28,6 +27,19 @@ public:
     [[nodiscard]] virtual bool IsDestroyed() const = 0;
     /// The scene object whose components the entity's component lookup searches.
     [[nodiscard]] virtual Platform::SceneObject* GetSceneObject() const = 0;
+
+    /// The component of type `T` (a component class or a role) on the scene object, or on it and its
+    /// children, depth first; none without a scene object.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        Platform::SceneObject* object = GetSceneObject();
+        return object == nullptr ? nullptr : object->GetComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren() const {
+        Platform::SceneObject* object = GetSceneObject();
+        return object == nullptr ? nullptr : object->GetComponentInChildren<T>();
+    }
 
     virtual void Register(IWorld* world) = 0;
     virtual void Register() = 0;
@@ -60,6 +72,8 @@ class IEntityFacade : public virtual IEntityHandler {
 public:
     /// The entity; not owned (its controller owns it).
     [[nodiscard]] virtual IEntity* GetEntity() const = 0;
+    /// Where the scene object is, in world space.
+    [[nodiscard]] virtual Float3 GetPosition() const = 0;
     /// Set by the scene binding; an entity of another class than the facade's is stored as none.
     virtual void SetEntity(IEntity* entity) = 0;
 

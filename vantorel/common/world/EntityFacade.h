@@ -1,0 +1,46 @@
+#pragma once
+
+#include "vantorel/common/world/EntityComponent.h"
+#include "vantorel/platform/core/Handle.h"
+
+namespace Vantorel::Common {
+
+/// The entity's partner on its scene object: it activates, deactivates and destroys the scene object
+/// when the entity asks, gives the entity's position, and hears of every state change of the
+/// entity. Subclasses may override the notifications, which do nothing here.
+class EntityFacadeBase : public EntityComponent, public virtual IEntityFacade {
+public:
+    [[nodiscard]] Float3 GetPosition() const override;
+
+    void OnRegistered() override {}
+    void OnUnregistered() override {}
+    void OnActivated() override {}
+    void OnDeactivated() override {}
+    void OnEnabled() override {}
+    void OnDisabled() override {}
+    void OnDestroyed() override {}
+
+    void ActivateInternal() override;
+    void DeactivateInternal() override;
+    /// Asks the engine to destroy the scene object (at the end of the frame) unless it is already
+    /// on its way out.
+    void DestroyInternal() override;
+
+protected:
+    [[nodiscard]] IEntity* GetHandledEntity() const final { return GetEntity(); }
+};
+
+template <class TEntity>
+class EntityFacade : public EntityFacadeBase {
+public:
+    /// The entity, watched: none once it is gone.
+    [[nodiscard]] TEntity* GetTypedEntity() const { return entity_.Get(); }
+    [[nodiscard]] IEntity* GetEntity() const final { return entity_.Get(); }
+    /// An entity of another class is stored as none.
+    void SetEntity(IEntity* entity) final { entity_ = dynamic_cast<TEntity*>(entity); }
+
+private:
+    Platform::Handle<TEntity> entity_;
+};
+
+} // namespace Vantorel::Common
