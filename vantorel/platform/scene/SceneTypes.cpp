@@ -1,9 +1,11 @@
 #include "vantorel/platform/scene/SceneTypes.h"
 
 #include "vantorel/platform/reflection/TypeRegistry.h"
+#include "vantorel/platform/scene/Animator.h"
 #include "vantorel/platform/scene/Asset.h"
 #include "vantorel/platform/scene/Camera.h"
 #include "vantorel/platform/scene/Collision.h"
+#include "vantorel/platform/scene/Navigation.h"
 #include "vantorel/platform/scene/SceneObject.h"
 #include "vantorel/platform/scene/TextLabel.h"
 #include "vantorel/platform/scene/Transform.h"
@@ -19,6 +21,8 @@ void RegisterSceneTypes() {
     types.Class<TextLabel, Component>("Vantorel.Platform.TextLabel").Setting("text", &TextLabel::text_);
     types.Class<Camera, Component>("Vantorel.Platform.Camera").Setting("isMain", &Camera::main_);
     types.Class<Collider, Component>("Vantorel.Platform.Collider").Setting("isTrigger", &Collider::trigger_);
+    types.Class<Animator, Component>("Vantorel.Platform.Animator");
+    types.Class<NavMeshAgent, Component>("Vantorel.Platform.NavMeshAgent");
     types.Class<Collider2D, Component>("Vantorel.Platform.Collider2D").Setting("isTrigger", &Collider2D::trigger_);
 }
 
