@@ -95,6 +95,9 @@ std::shared_ptr<Object> StoredSettings::Clone(Object& object) {
         setting->SetValue(clone.get(), setting->GetValue(&object));
     }
     if (auto* asset = dynamic_cast<Asset*>(clone.get())) {
+        if (original != nullptr) {
+            asset->SetName(original->GetName()); // a clone is named when it loads, as stored assets are
+        }
         asset->OnAfterLoad();
     }
     return clone;

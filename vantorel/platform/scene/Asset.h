@@ -37,7 +37,8 @@ public:
     /// text is not a settings record.
     static bool Load(Object& object, const std::string& text);
     /// A new object of the same registered class with the same settings, loaded as the engine
-    /// loads a stored one; null for an unregistered or abstract class.
+    /// loads a stored one (an asset is named like the original before it loads); null for an
+    /// unregistered or abstract class.
     static std::shared_ptr<Object> Clone(Object& object);
 
     /// The engine's clone of an asset, loaded (its `OnAfterLoad` has run) and awake.
@@ -45,7 +46,6 @@ public:
     static std::shared_ptr<T> CloneAsset(T& asset) {
         auto clone = std::dynamic_pointer_cast<T>(Clone(asset));
         if (clone) {
-            clone->SetName(asset.GetName());
             clone->Awake();
             clone->OnEnable();
         }
