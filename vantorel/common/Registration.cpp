@@ -1,6 +1,7 @@
 #include "vantorel/common/Registration.h"
 
 #include "vantorel/common/models/Model.h"
+#include "vantorel/common/persistence/PersistenceRegistration.h"
 
 namespace Vantorel::Common {
 
@@ -11,6 +12,7 @@ void RegisterFoundationTypes() {
     }
     registered = true;
     ModelWithId::RegisterTypes();
+    RegisterPersistenceTypes();
 }
 
 } // namespace Vantorel::Common
