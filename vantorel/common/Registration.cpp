@@ -3,6 +3,7 @@
 #include "vantorel/common/engine/EngineTypes.h"
 #include "vantorel/common/math/MathTypes.h"
 #include "vantorel/common/models/Model.h"
+#include "vantorel/common/persistence/PersistenceRegistration.h"
 #include "vantorel/platform/scene/SceneTypes.h"
 
 namespace Vantorel::Common {
@@ -17,6 +18,7 @@ void RegisterFoundationTypes() {
     RegisterEngineTypes();
     RegisterMathTypes();
     ModelWithId::RegisterTypes();
+    RegisterPersistenceTypes();
 }
 
 } // namespace Vantorel::Common

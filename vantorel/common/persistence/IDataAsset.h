@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Vantorel::Common {
@@ -32,6 +33,24 @@ public:
     virtual void ClearModel() = 0;
     virtual void Save() = 0;
     virtual void ImportModel(const std::string& serializedModel) = 0;
+};
+
+/// A data asset of a known root model, and, with `TRootObject`, also of a known runtime object.
+template <class TRootModel, class TRootObject = void>
+class IDataAssetOf;
+
+template <class TRootModel>
+class IDataAssetOf<TRootModel, void> : public virtual IDataAsset {
+public:
+    /// The live root model; a new asset with no stored text makes an empty one.
+    [[nodiscard]] virtual const std::shared_ptr<TRootModel>& GetModel() = 0;
+};
+
+template <class TRootModel, class TRootObject>
+class IDataAssetOf : public virtual IDataAssetOf<TRootModel, void> {
+public:
+    /// The model's runtime object, built on demand; null without a model.
+    [[nodiscard]] virtual const std::shared_ptr<TRootObject>& GetRuntime() = 0;
 };
 
 } // namespace Vantorel::Common

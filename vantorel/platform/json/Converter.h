@@ -24,8 +24,8 @@ public:
     virtual ~Converter();
 
     virtual Node Write(Writer& writer, const Object& object) const = 0;
-    /// A new object read from `node`, which is never null here; `declared` is the expected class.
-    /// Failures are reported with `reader.Fail()`.
+    /// The object read from `node`, which may be of any kind, null included; `declared` is the
+    /// expected class. Failures are reported with `reader.Fail()`.
     virtual std::shared_ptr<Object> Read(Reader& reader, const Node& node, const Type& declared) const = 0;
 };
 

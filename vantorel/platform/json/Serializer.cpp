@@ -384,15 +384,16 @@ const Type& Reader::ResolveObjectType(const Node& node, const Type& declared) {
 }
 
 std::shared_ptr<Object> Reader::ReadObject(const Node& node, const Type& declared) {
+    // A converter chooses its own layout, arrays and null included.
+    if (const Converter* converter = FindConverter(declared)) {
+        return converter->Read(*this, node, declared);
+    }
     if (node.IsNull()) {
         return nullptr;
     }
     if (!node.IsObject()) {
         Fail("expected an object of type " + declared.GetFullName() + ", found a " +
              std::string(node.KindName()));
-    }
-    if (const Converter* converter = FindConverter(declared)) {
-        return converter->Read(*this, node, declared);
     }
     const Type& type = ResolveObjectType(node, declared);
     auto object = type.CreateObject();

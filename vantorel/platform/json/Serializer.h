@@ -62,7 +62,8 @@ public:
 
     /// Reads `node` as a value of `type` into `address`.
     void Read(const Node& node, const Type& type, void* address);
-    /// A new object of `declared` or a subclass named by "$type"; null for a JSON null.
+    /// A new object of `declared` or a subclass named by "$type"; null for a JSON null. A class with a
+    /// converter is read by its converter, whatever the node's kind.
     std::shared_ptr<Object> ReadObject(const Node& node, const Type& declared);
     /// Reads the members of an object node into an instance of `type`, skipping a leading "$type".
     void ReadMembers(const Node& node, const Type& type, void* instance);

@@ -104,6 +104,9 @@ std::shared_ptr<Object> StoredSettings::Clone(Object& object) {
     }
     CopySettings(object, *clone);
     if (auto* asset = dynamic_cast<Asset*>(clone.get())) {
+        if (original != nullptr) {
+            asset->SetName(original->GetName()); // a clone is named when it loads, as stored assets are
+        }
         asset->OnAfterLoad();
     }
     return clone;

@@ -37,7 +37,8 @@ public:
     /// text is not a settings record.
     static bool Load(Object& object, const std::string& text);
     /// A new object of the same registered class with the same settings, loaded as the engine
-    /// loads a stored one; null for an unregistered or abstract class.
+    /// loads a stored one (an asset is named like the original before it loads); null for an
+    /// unregistered or abstract class.
     static std::shared_ptr<Object> Clone(Object& object);
     /// Copies the settings of `from` into `to`, an object of the same class: values are copied,
     /// links to other objects shared.
@@ -48,7 +49,6 @@ public:
     static std::shared_ptr<T> CloneAsset(T& asset) {
         auto clone = std::dynamic_pointer_cast<T>(Clone(asset));
         if (clone) {
-            clone->SetName(asset.GetName());
             clone->Awake();
             clone->OnEnable();
         }
