@@ -1,7 +1,7 @@
 #include "PersistenceFixtures.h"
 
 #include "vantorel/common/persistence/DataAsset.h"
-#include "vantorel/platform/scene/Playing.h"
+#include "vantorel/platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +65,13 @@ protected:
     void OnDeserializeFailed() override { ++readFailures; }
 };
 
+// A scene whose clock plays; without one the game is not playing.
 class PlayingScope {
 public:
-    PlayingScope() { Platform::SetPlaying(true); }
-    PlayingScope(const PlayingScope&) = delete;
-    PlayingScope& operator=(const PlayingScope&) = delete;
-    ~PlayingScope() { Platform::SetPlaying(false); }
+    PlayingScope() { scene_.MakeCurrent(); }
+
+private:
+    Platform::Scene scene_;
 };
 
 class DataAssetTest : public ::testing::Test {

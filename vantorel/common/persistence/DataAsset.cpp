@@ -4,7 +4,7 @@
 #include "vantorel/platform/core/Log.h"
 #include "vantorel/platform/json/Error.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
-#include "vantorel/platform/scene/Playing.h"
+#include "vantorel/common/engine/Game.h"
 
 namespace Vantorel::Common {
 
@@ -25,7 +25,7 @@ std::string DataAsset::GetFormattedSerializedModel() const {
 
 void DataAsset::Record(const std::string& /*name*/, const std::function<void()>& action, bool /*save*/) {
     // A running game never writes its changes into the stored text.
-    const bool store = !Platform::IsPlaying() && !blockRecording_;
+    const bool store = !Game::Instance().IsPlaying() && !blockRecording_;
     if (action) {
         action();
     }
@@ -156,7 +156,7 @@ void DataAsset::OnEnable() {
 }
 
 void DataAsset::OnBeforeStore() {
-    if (!Platform::IsPlaying()) {
+    if (!Game::Instance().IsPlaying()) {
         SerializeModel(GetModelObject());
     }
 }

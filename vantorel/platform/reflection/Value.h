@@ -55,11 +55,14 @@ public:
         if (type_ == nullptr) {
             return nullptr;
         }
-        if constexpr (std::is_class_v<T> && std::is_polymorphic_v<T>) {
-            return dynamic_cast<T*>(GetObject());
-        } else {
-            return type_ == &TypeOf<T>() ? static_cast<T*>(box_.get()) : nullptr;
+        if (isObject_) {
+            if constexpr (std::is_class_v<T> && std::is_polymorphic_v<T>) {
+                return dynamic_cast<T*>(GetObject());
+            } else {
+                return nullptr;
+            }
         }
+        return type_ == &TypeOf<T>() ? static_cast<T*>(box_.get()) : nullptr;
     }
     template <class T>
     [[nodiscard]] bool Is() const {
