@@ -1,6 +1,8 @@
 #include "vantorel/common/Registration.h"
 
+#include "vantorel/common/blackboard/BlackboardTypes.h"
 #include "vantorel/common/models/Model.h"
+#include "vantorel/platform/reflection/PlatformTypes.h"
 
 namespace Vantorel::Common {
 
@@ -11,6 +13,8 @@ void RegisterFoundationTypes() {
     }
     registered = true;
     ModelWithId::RegisterTypes();
+    Platform::RegisterPlatformTypes();
+    RegisterBlackboardTypes();
 }
 
 } // namespace Vantorel::Common
