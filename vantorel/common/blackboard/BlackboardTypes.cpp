@@ -5,6 +5,7 @@
 #include "vantorel/common/blackboard/Variable.h"
 #include "vantorel/common/blackboard/VariableReference.h"
 #include "vantorel/common/blackboard/Variables.h"
+#include "vantorel/common/persistence/ItemContainerConverter.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
 
 #include <string>
@@ -37,16 +38,6 @@ void RegisterVariable(std::string_view className, std::string_view category) {
         TypeRegistry::Generic<typename TVariable::ValueType>("Vantorel.Common.Variable`1"));
 }
 
-/// The closed base of an engine-object variable, named after the engine's class: a handle has no
-/// document name of its own.
-template <class TValue>
-Platform::TypeName EngineObjectBaseName(std::string_view argumentName) {
-    Platform::TypeName name("Vantorel.Common.Variable`1[" + std::string(argumentName) + "]");
-    name.definition = "Vantorel.Common.Variable`1";
-    name.arguments = {&Platform::TypeOf<TValue>()};
-    return name;
-}
-
 void RegisterVariables() {
     Variable::RegisterTypes();
     RegisterVariable<BoolVariable>("BoolVariable", "Basic");
@@ -60,13 +51,14 @@ void RegisterVariables() {
     RegisterVariable<Vector2IntVariable>("Vector2IntVariable", "Vector2");
     RegisterVariable<Vector3Variable>("Vector3Variable", "Vector3");
     RegisterVariable<Vector3IntVariable>("Vector3IntVariable", "Vector3");
-    RegisterVariable<AssetObjectVariable>(
-        "AssetObjectVariable", "AssetObject",
-        EngineObjectBaseName<AssetObjectVariable::ValueType>("Vantorel.Platform.Asset"));
-    RegisterVariable<AssetObjectListVariable>(
-        "AssetObjectListVariable", "AssetObject",
-        EngineObjectBaseName<AssetObjectListVariable::ValueType>(
-            "System.Collections.Generic.List`1[Vantorel.Platform.Asset]"));
+    RegisterVariable<SceneObjectVariable>("SceneObjectVariable", "SceneObject");
+    RegisterVariable<SceneObjectListVariable>("SceneObjectListVariable", "SceneObject");
+    RegisterVariable<AssetObjectVariable>("AssetObjectVariable", "AssetObject");
+    RegisterVariable<AssetObjectListVariable>("AssetObjectListVariable", "AssetObject");
+    RegisterVariable<TransformVariable>("TransformVariable", "Transform");
+    RegisterVariable<TransformListVariable>("TransformListVariable", "Transform");
+    RegisterVariable<AnimatorVariable>("AnimatorVariable", "");
+    RegisterVariable<NavMeshAgentVariable>("NavMeshAgentVariable", "");
 }
 
 void RegisterVariableReferences() {
@@ -81,6 +73,10 @@ void RegisterVariableReferences() {
     VariableReference<Platform::Vector2Int>::RegisterTypes();
     VariableReference<Platform::Vector3Int>::RegisterTypes();
     VariableReference<std::string>::RegisterTypes();
+    // The components and waypoints that actions drive.
+    VariableReference<Platform::Handle<Platform::Animator>>::RegisterTypes();
+    VariableReference<Platform::Handle<Platform::NavMeshAgent>>::RegisterTypes();
+    VariableReference<std::vector<Platform::Handle<Platform::Transform>>>::RegisterTypes();
 }
 
 } // namespace
@@ -95,7 +91,8 @@ void RegisterBlackboardTypes() {
     types.Class<Blackboard>("Vantorel.Common.Blackboard");
     RegisterVariables();
     // Documents hold it as an array of its variables, through the container converter.
-    types.Class<BlackboardModel, Model>("Vantorel.Common.BlackboardModel");
+    types.Class<BlackboardModel, Model>("Vantorel.Common.BlackboardModel")
+        .Converter(std::make_shared<ItemContainerConverter<BlackboardModel, Variable>>());
     RegisterVariableReferences();
 }
 

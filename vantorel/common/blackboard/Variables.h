@@ -3,7 +3,11 @@
 #include "vantorel/common/blackboard/Variable.h"
 #include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/core/Vectors.h"
+#include "vantorel/platform/scene/Animator.h"
 #include "vantorel/platform/scene/Asset.h"
+#include "vantorel/platform/scene/Navigation.h"
+#include "vantorel/platform/scene/SceneObject.h"
+#include "vantorel/platform/scene/Transform.h"
 
 #include <cstdint>
 #include <string>
@@ -78,6 +82,38 @@ public:
 
 /// Engine data assets; documents write each as null.
 class AssetObjectListVariable : public VariableOf<std::vector<Platform::Handle<Platform::Asset>>> {
+public:
+    using VariableOf::VariableOf;
+};
+
+/// A scene object; documents write it as null.
+class SceneObjectVariable : public VariableOf<Platform::Handle<Platform::SceneObject>> {
+public:
+    using VariableOf::VariableOf;
+};
+
+class SceneObjectListVariable : public VariableOf<std::vector<Platform::Handle<Platform::SceneObject>>> {
+public:
+    using VariableOf::VariableOf;
+};
+
+class TransformVariable : public VariableOf<Platform::Handle<Platform::Transform>> {
+public:
+    using VariableOf::VariableOf;
+};
+
+/// Waypoints of a patrol, for one.
+class TransformListVariable : public VariableOf<std::vector<Platform::Handle<Platform::Transform>>> {
+public:
+    using VariableOf::VariableOf;
+};
+
+class AnimatorVariable : public VariableOf<Platform::Handle<Platform::Animator>> {
+public:
+    using VariableOf::VariableOf;
+};
+
+class NavMeshAgentVariable : public VariableOf<Platform::Handle<Platform::NavMeshAgent>> {
 public:
     using VariableOf::VariableOf;
 };

@@ -2,6 +2,7 @@
 
 #include "vantorel/common/containers/ContainerRoles.h"
 #include "vantorel/common/containers/NameMap.h"
+#include "vantorel/common/extensions/ListExtension.h"
 #include "vantorel/common/models/Model.h"
 #include "vantorel/common/models/ModelRoles.h"
 
@@ -131,15 +132,11 @@ public:
         return found == items_.end() ? nullptr : found->get();
     }
 
+    /// The one move rule of every reorderable list; the name lookup and the runtime stay as they are.
     void MoveItem(std::int32_t sourceIndex, std::int32_t destIndex) final {
         Detail::CheckMoveIndices(sourceIndex, destIndex, items_.size());
-        const auto source = items_.begin() + sourceIndex;
-        const auto dest = items_.begin() + destIndex;
-        if (sourceIndex < destIndex) {
-            std::rotate(source, source + 1, dest + 1);
-        } else if (destIndex < sourceIndex) {
-            std::rotate(dest, source, source + 1);
-        }
+        Extensions::ListExtension::Move(items_, static_cast<std::size_t>(sourceIndex),
+                                        static_cast<std::size_t>(destIndex));
     }
 
 protected:

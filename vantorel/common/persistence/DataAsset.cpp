@@ -1,10 +1,10 @@
 #include "vantorel/common/persistence/DataAsset.h"
 
+#include "vantorel/common/engine/Game.h"
 #include "vantorel/common/persistence/DataSerializer.h"
 #include "vantorel/platform/core/Log.h"
 #include "vantorel/platform/json/Error.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
-#include "vantorel/common/engine/Game.h"
 
 namespace Vantorel::Common {
 

@@ -20,7 +20,8 @@ void ReadContainerItems(Platform::Json::Reader& reader, const Platform::Json::No
 
 /// The document form of a container model of named items: a JSON array of its items in container
 /// order, each an object with its own "$type". Reading builds a new `TModel` and adds the items by
-/// their names without building their runtime objects; an item whose name is empty or taken is
+/// their names without building their runtime objects (the container's own reading callbacks run
+/// around that); an item whose name is empty or taken is
 /// dropped silently, as the container refuses it.
 template <class TModel, class TItem>
 class ItemContainerConverter : public Platform::Json::Converter {
@@ -38,6 +39,10 @@ public:
     std::shared_ptr<Platform::Object> Read(Platform::Json::Reader& reader, const Platform::Json::Node& node,
                                            const Platform::Type& /*declared*/) const override {
         auto container = std::make_shared<TModel>();
+        // The container is a model of the document too: its callbacks run, so it learns its asset.
+        const Platform::Type& type = Platform::TypeOf<TModel>();
+        Platform::Json::InvokeCallbacks(type, static_cast<Platform::Object*>(container.get()),
+                                        Platform::SerializationEvent::Deserializing, reader.GetContext());
         Detail::ReadContainerItems(reader, node, Platform::TypeOf<TItem>(),
                                    [&](std::shared_ptr<Platform::Object> read) {
                                        if (auto item = std::dynamic_pointer_cast<TItem>(std::move(read))) {
@@ -45,6 +50,8 @@ public:
                                            container->TryAddItemWithoutRuntime(name, std::move(item));
                                        }
                                    });
+        Platform::Json::InvokeCallbacks(type, static_cast<Platform::Object*>(container.get()),
+                                        Platform::SerializationEvent::Deserialized, reader.GetContext());
         return container;
     }
 };

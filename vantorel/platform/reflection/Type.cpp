@@ -17,8 +17,12 @@ Type::Type(std::type_index cppType)
 Type::~Type() = default;
 
 const std::string& Type::GetFullName() const {
-    if (fullName_.empty() && kind_ == TypeKind::List && element_ != nullptr && element_->IsRegistered()) {
-        fullName_ = genericDefinition_ + "[" + element_->GetFullName() + "]";
+    if (fullName_.empty() && element_ != nullptr && element_->IsRegistered()) {
+        if (kind_ == TypeKind::List) {
+            fullName_ = genericDefinition_ + "[" + element_->GetFullName() + "]";
+        } else if (kind_ == TypeKind::Reference) {
+            fullName_ = element_->GetFullName(); // a link is named by what it links to
+        }
     }
     return fullName_;
 }

@@ -43,7 +43,8 @@ std::unique_ptr<Component> Component::Clone() const {
     std::unique_ptr<Object> copy = type.CreateOwnedObject();
     auto* component = dynamic_cast<Component*>(copy.get());
     if (component == nullptr) {
-        throw std::logic_error("Component::Clone: the component class is not registered or cannot be created");
+        throw std::logic_error(
+            "Component::Clone: the component class is not registered or cannot be created");
     }
     StoredSettings::CopySettings(*this, *component);
     component->SetEnabled(IsEnabled());

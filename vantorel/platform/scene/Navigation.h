@@ -40,7 +40,8 @@ public:
     virtual ~NavMesh() = default;
 
     /// The nearest point on the mesh within `maxDistance` of `position`, over all areas, or none.
-    [[nodiscard]] virtual std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) const = 0;
+    [[nodiscard]] virtual std::optional<Vector3> SamplePosition(Vector3 position,
+                                                                float maxDistance) const = 0;
 };
 
 } // namespace Vantorel::Platform

@@ -23,7 +23,8 @@ void RegisterSceneTypes() {
     types.Class<Collider, Component>("Vantorel.Platform.Collider").Setting("isTrigger", &Collider::trigger_);
     types.Class<Animator, Component>("Vantorel.Platform.Animator");
     types.Class<NavMeshAgent, Component>("Vantorel.Platform.NavMeshAgent");
-    types.Class<Collider2D, Component>("Vantorel.Platform.Collider2D").Setting("isTrigger", &Collider2D::trigger_);
+    types.Class<Collider2D, Component>("Vantorel.Platform.Collider2D")
+        .Setting("isTrigger", &Collider2D::trigger_);
 }
 
 } // namespace Vantorel::Platform
