@@ -48,7 +48,7 @@ private:
 
 class UntaggedConsole final : public ConsoleOf<UntaggedConsole> {
 public:
-    static constexpr std::string_view className = "";
+    static constexpr std::string_view className{};
 };
 
 // Records the engine's log as "<level>|<tag>|<message>" while alive.

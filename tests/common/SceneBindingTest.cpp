@@ -55,18 +55,18 @@ protected:
     // Objects are built inactive and then activated together, so that every component wakes in
     // execution order: the world component first.
     BoundEntityController& AddAgent(const std::string& name) {
-        Platform::SceneObject& object = scene.CreateObject(name, nullptr, false);
+        Platform::SceneObject& object = scene_.CreateObject(name, nullptr, false);
         auto& controller = object.AddComponent<BoundEntityController>();
         object.AddComponent<BoundEntityFacade>();
         object.SetActive(true);
         return controller;
     }
 
-    Platform::Scene scene;
+    Platform::Scene scene_;
 };
 
 TEST_F(SceneBinding, AWorldComponentAndEntityComponentsRunTheWholeLifeCycle) {
-    Platform::SceneObject& worldObject = scene.CreateObject("World", nullptr, false);
+    Platform::SceneObject& worldObject = scene_.CreateObject("World", nullptr, false);
     auto& worldController = worldObject.AddComponent<BoundWorldController>();
     EXPECT_EQ(worldController.GetWorld(), nullptr);
     BoundEntityController& controller = AddAgent("Guard");
@@ -85,7 +85,7 @@ TEST_F(SceneBinding, AWorldComponentAndEntityComponentsRunTheWholeLifeCycle) {
 
     controller.Register(world); // queued: the world runs
     EXPECT_FALSE(entity->IsRegistered());
-    scene.Step(0.1f);
+    scene_.Step(0.1f);
     EXPECT_TRUE(entity->IsRegistered());
     EXPECT_TRUE(entity->IsEnabled());
     EXPECT_EQ(facade->heard, (std::vector<std::string>{"registered", "enabled"}));
@@ -95,12 +95,12 @@ TEST_F(SceneBinding, AWorldComponentAndEntityComponentsRunTheWholeLifeCycle) {
 
     // Deactivation goes out to the scene object and comes back through the controller.
     controller.Deactivate();
-    scene.Step(0.1f);
+    scene_.Step(0.1f);
     EXPECT_FALSE(facade->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(entity->IsActive());
     EXPECT_FALSE(entity->IsEnabled());
     controller.Activate();
-    scene.Step(0.1f);
+    scene_.Step(0.1f);
     EXPECT_TRUE(entity->IsActive());
     EXPECT_TRUE(entity->IsEnabled());
 
@@ -111,22 +111,22 @@ TEST_F(SceneBinding, AWorldComponentAndEntityComponentsRunTheWholeLifeCycle) {
     // Destroyed after half a second of game time: unregistered by the world, then the scene object.
     facade->DestroyAfter(0.5f);
     for (int frame = 0; frame < 4; ++frame) {
-        scene.Step(0.1f);
+        scene_.Step(0.1f);
     }
     EXPECT_TRUE(entity->IsRegistered());
-    scene.Step(0.2f);
-    scene.Step(0.1f);
+    scene_.Step(0.2f);
+    scene_.Step(0.1f);
     EXPECT_FALSE(entity->IsRegistered());
     EXPECT_TRUE(entity->IsDestroyed());
     EXPECT_EQ(entity->GetEntityFacade(), nullptr);
-    EXPECT_EQ(scene.Find("Captain"), nullptr);
+    EXPECT_EQ(scene_.Find("Captain"), nullptr);
     EXPECT_EQ(world->GetEntity(0), nullptr);
 
     // A disabled world component keeps its world but ignores ticks.
     worldController.SetEnabled(false);
     EXPECT_FALSE(world->IsRunning());
     const auto ticks = world->GetUpdateTick();
-    scene.Step(0.1f);
+    scene_.Step(0.1f);
     EXPECT_EQ(world->GetUpdateTick(), ticks);
 }
 
@@ -134,7 +134,7 @@ TEST_F(SceneBinding, AControllerWithoutAFacadeReportsItsSceneObject) {
     std::vector<std::string> errors;
     Platform::ScopedLogSink sink(
         [&](const Platform::LogEntry& entry) { errors.emplace_back(entry.message); });
-    Platform::SceneObject& object = scene.CreateObject("Lonely", nullptr, false);
+    Platform::SceneObject& object = scene_.CreateObject("Lonely", nullptr, false);
     auto& controller = object.AddComponent<BoundEntityController>();
     object.SetActive(true);
     ASSERT_EQ(errors.size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(SceneBinding, DestroyAfterAtOnceAndWithoutAnEntity) {
     BoundEntityController& controller = AddAgent("Now");
     auto entity = controller.GetEntity()->shared_from_this();
     controller.DestroyAfter(0.0f); // not registered: the scene object goes at once, at the frame's end
-    scene.Step(0.1f);
+    scene_.Step(0.1f);
     EXPECT_TRUE(entity->IsDestroyed());
 }
 

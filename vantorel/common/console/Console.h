@@ -72,5 +72,11 @@ protected:
 #ifdef VANTOREL_ENABLE_LOG
 #define VANTOREL_CONSOLE_LOG(ConsoleType, message) (ConsoleType::Instance().Log(message))
 #else
-#define VANTOREL_CONSOLE_LOG(ConsoleType, message) static_cast<void>(sizeof(ConsoleType) + sizeof(message))
+#define VANTOREL_CONSOLE_LOG(ConsoleType, message)                                                           \
+    do {                                                                                                     \
+        if constexpr (false) {                                                                               \
+            static_cast<void>(ConsoleType::Instance());                                                      \
+            static_cast<void>(message);                                                                      \
+        }                                                                                                    \
+    } while (false)
 #endif

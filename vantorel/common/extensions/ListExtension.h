@@ -2,11 +2,51 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace Vantorel::Common::Extensions {
+
+/// The items of a list that are not null, visited lazily in list order; the list outlives the view.
+template <class List>
+class NotNullView {
+public:
+    using Inner = decltype(std::begin(std::declval<List&>()));
+
+    class iterator { // NOLINT(readability-identifier-naming): the name range-for looks for
+    public:
+        iterator(Inner at, Inner end)
+            : at_(at)
+            , end_(end) {
+            SkipNull();
+        }
+        decltype(auto) operator*() const { return *at_; }
+        iterator& operator++() {
+            ++at_;
+            SkipNull();
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    private:
+        void SkipNull() {
+            while (at_ != end_ && *at_ == nullptr) {
+                ++at_;
+            }
+        }
+        Inner at_;
+        Inner end_;
+    };
+
+    explicit NotNullView(List& list)
+        : list_(&list) {}
+    [[nodiscard]] iterator begin() const { return {std::begin(*list_), std::end(*list_)}; }
+    [[nodiscard]] iterator end() const { return {std::end(*list_), std::end(*list_)}; }
+
+private:
+    List* list_;
+};
 
 /// Operations on the system's ordered lists.
 class ListExtension {
@@ -38,9 +78,9 @@ public:
 
     /// A lazy view of the items that are not null, in list order. Handles count as null once their
     /// object is gone. The list must outlive the view.
-    template <std::ranges::viewable_range List>
-    static auto GetNotNullItems(List&& list) {
-        return std::views::filter(std::forward<List>(list), [](const auto& item) { return item != nullptr; });
+    template <class List>
+    static NotNullView<List> GetNotNullItems(List& list) {
+        return NotNullView<List>(list);
     }
 
 private:

@@ -21,7 +21,7 @@ namespace Vantorel::Platform {
 /// Nothing runs until it is started; a routine that is never started is freed unrun.
 class Routine {
 public:
-    struct promise_type {
+    struct promise_type { // NOLINT(readability-identifier-naming): the name coroutines look for
         /// Scaled seconds to wait after the current suspension; 0 waits for the next frame.
         double waitSeconds = 0.0;
         std::exception_ptr exception;
