@@ -1,4 +1,5 @@
 #include "PersistenceFixtures.h"
+#include "RootModelFixture.h"
 
 #include "vantorel/common/persistence/DataAsset.h"
 #include "vantorel/platform/scene/Scene.h"
@@ -16,45 +17,14 @@ using Platform::StoredSettings;
 using Platform::TypeOf;
 using Platform::Value;
 
-class Guard : public Platform::Object, public IRootObject {
-public:
-    [[nodiscard]] bool IsEditorOpening() const override { return false; }
-    [[nodiscard]] bool IsRuntime() const override { return false; }
-    [[nodiscard]] bool IsRuntimeEditorOpening() const override { return false; }
-    [[nodiscard]] std::int32_t GetEditorOpeningCount() const override { return 0; }
-};
-
 /// A root model with a setting and a generic model below it.
-class GuardModel : public ModelOf<Guard>, public IRootModelOf<Guard> {
+class GuardModel : public RootModelStub {
 public:
-    std::int32_t dataVersion = 0;
     std::string label;
     std::shared_ptr<MoverModel> helper;
-
-    [[nodiscard]] const std::shared_ptr<Guard>& GetRuntime() override {
-        if (!runtime_) {
-            runtime_ = std::make_shared<Guard>();
-        }
-        return runtime_;
-    }
-    [[nodiscard]] std::int32_t GetDataVersion() const override { return dataVersion; }
-    void SetDataVersion(std::int32_t version) override { dataVersion = version; }
-    [[nodiscard]] bool IsEditorOpening() const override { return editorOpeningCount_ > 0; }
-    [[nodiscard]] bool IsRuntime() const override { return isRuntime_; }
-    void SetIsRuntime(bool isRuntime) override { isRuntime_ = isRuntime; }
-    [[nodiscard]] bool IsRuntimeEditorOpening() const override { return isRuntimeEditorOpening_; }
-    void SetIsRuntimeEditorOpening(bool opening) override { isRuntimeEditorOpening_ = opening; }
-    [[nodiscard]] std::int32_t GetEditorOpeningCount() const override { return editorOpeningCount_; }
-    void SetEditorOpeningCount(std::int32_t count) override { editorOpeningCount_ = count; }
-
-private:
-    std::shared_ptr<Guard> runtime_;
-    bool isRuntime_ = false;
-    bool isRuntimeEditorOpening_ = false;
-    std::int32_t editorOpeningCount_ = 0;
 };
 
-class GuardAsset : public DataAssetOf<GuardModel, Guard> {
+class GuardAsset : public DataAssetOf<GuardModel, RootObjectStub> {
 public:
     int readFailures = 0;
 

@@ -1,5 +1,7 @@
 // A whole document: a root model with a blackboard, curves, variable references and generic models
 // goes to text and back unchanged, and every model in it learns the asset that read it.
+#include "RootModelFixture.h"
+
 #include "vantorel/common/Registration.h"
 #include "vantorel/common/blackboard/BlackboardModel.h"
 #include "vantorel/common/blackboard/VariableReference.h"
@@ -30,44 +32,15 @@ public:
 
 class ProbeModel : public GenericModelOf<Probe> {};
 
-class BrainRuntime : public Platform::Object, public virtual IRootObject {
+class Brain : public Fixtures::RootModelStub {
 public:
-    [[nodiscard]] bool IsEditorOpening() const override { return false; }
-    [[nodiscard]] bool IsRuntime() const override { return false; }
-    [[nodiscard]] bool IsRuntimeEditorOpening() const override { return false; }
-    [[nodiscard]] std::int32_t GetEditorOpeningCount() const override { return 0; }
-};
-
-class Brain : public ModelOf<BrainRuntime>, public virtual IRootModelOf<BrainRuntime> {
-public:
-    std::int32_t dataVersion = 0;
     std::shared_ptr<BlackboardModel> blackboard = std::make_shared<BlackboardModel>();
     std::vector<InfluenceCurve> curves;
     VariableReference<std::int32_t> limit = 3;
     std::vector<std::shared_ptr<ProbeModel>> probes;
-
-    const std::shared_ptr<BrainRuntime>& GetRuntime() override {
-        if (!runtime_) {
-            runtime_ = std::make_shared<BrainRuntime>();
-        }
-        return runtime_;
-    }
-    [[nodiscard]] std::int32_t GetDataVersion() const override { return dataVersion; }
-    void SetDataVersion(std::int32_t version) override { dataVersion = version; }
-    [[nodiscard]] bool IsEditorOpening() const override { return false; }
-    [[nodiscard]] bool IsRuntime() const override { return isRuntime_; }
-    void SetIsRuntime(bool isRuntime) override { isRuntime_ = isRuntime; }
-    [[nodiscard]] bool IsRuntimeEditorOpening() const override { return false; }
-    void SetIsRuntimeEditorOpening(bool /*opening*/) override {}
-    [[nodiscard]] std::int32_t GetEditorOpeningCount() const override { return 0; }
-    void SetEditorOpeningCount(std::int32_t /*count*/) override {}
-
-private:
-    std::shared_ptr<BrainRuntime> runtime_;
-    bool isRuntime_ = false;
 };
 
-class BrainAsset : public DataAssetOf<Brain, BrainRuntime> {
+class BrainAsset : public DataAssetOf<Brain, Fixtures::RootObjectStub> {
 public:
     [[nodiscard]] std::int32_t GetCurrentDataVersion() const override { return 2; }
     [[nodiscard]] std::string GetFrameworkVersion() const override { return "1.0"; }
@@ -87,7 +60,6 @@ void RegisterBrain() {
         .Field("Label", &Probe::label);
     types.Class<ProbeModel, GenericModel>("Tests.ProbeModel")
         .Converter(std::make_shared<GenericModelConverter<ProbeModel>>());
-    types.Class<BrainRuntime>("Tests.BrainRuntime");
     types.Class<Brain, Model>("Tests.Brain")
         .DataContract()
         .DataMember("DataVersion", &Brain::dataVersion)

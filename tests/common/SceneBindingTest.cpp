@@ -1,3 +1,5 @@
+#include "RootModelFixture.h"
+
 #include "vantorel/common/Registration.h"
 #include "vantorel/common/console/EnableConsole.h"
 #include "vantorel/common/world/Entity.h"
@@ -46,6 +48,14 @@ public:
     void OnUnregistered() override { heard.emplace_back("unregistered"); }
     void OnEnabled() override { heard.emplace_back("enabled"); }
     void OnDisabled() override { heard.emplace_back("disabled"); }
+};
+
+class AssetBoundController final : public AssetEntityController<BoundEntity, Fixtures::StubAsset> {
+public:
+    void InitAgain() { Init(); }
+
+protected:
+    std::shared_ptr<BoundEntity> CreateEntity() override { return std::make_shared<BoundEntity>(); }
 };
 
 class SceneBinding : public ::testing::Test {
@@ -149,6 +159,36 @@ TEST_F(SceneBinding, DestroyAfterAtOnceAndWithoutAnEntity) {
     controller.DestroyAfter(0.0f); // not registered: the scene object goes at once, at the frame's end
     scene_.Step(0.1f);
     EXPECT_TRUE(entity->IsDestroyed());
+}
+
+TEST_F(SceneBinding, AnAssetControllerMakesOneRunningCopyBeforeItsEntity) {
+    Fixtures::RegisterRootModelStub();
+    Platform::SceneObject& bare = scene_.CreateObject("Bare", nullptr, false);
+    auto& withoutAsset = bare.AddComponent<AssetBoundController>();
+    bare.AddComponent<BoundEntityFacade>();
+    EXPECT_EQ(withoutAsset.GetId(), -1); // before it wakes
+    bare.SetActive(true);
+    EXPECT_NE(withoutAsset.GetEntity(), nullptr);
+    EXPECT_EQ(withoutAsset.GetAsset(), nullptr);
+
+    auto designed = std::make_shared<Fixtures::StubAsset>();
+    designed->SetName("Brain");
+    Platform::SceneObject& object = scene_.CreateObject("Thinker", nullptr, false);
+    auto& controller = object.AddComponent<AssetBoundController>();
+    object.AddComponent<BoundEntityFacade>();
+    controller.SetEditorAsset(designed);
+    object.SetActive(true);
+    const auto copy = controller.GetRuntimeAsset();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, designed);
+    EXPECT_TRUE(copy->IsRuntime());
+    EXPECT_FALSE(designed->IsRuntime());
+    EXPECT_EQ(copy->GetName(), "Brain");
+    EXPECT_EQ(controller.GetAsset(), copy); // the game plays
+    scene_.GetTime().SetPlaying(false);
+    EXPECT_EQ(controller.GetAsset(), designed);
+    controller.InitAgain();
+    EXPECT_EQ(controller.GetRuntimeAsset(), copy); // cloned once
 }
 
 TEST(ConsoleSwitch, ValidatingTheComponentSetsItsCategory) {
