@@ -31,9 +31,11 @@ public:
     ItemContainer& operator=(const ItemContainer&) = delete;
 
     /// The items in the order of adding.
-    [[nodiscard]] const std::vector<ItemPtr>& GetItems() const { return items_; }
-    [[nodiscard]] std::int32_t GetCount() const override { return static_cast<std::int32_t>(items_.size()); }
-    [[nodiscard]] bool Contains(std::string_view name) const override { return byName_.contains(name); }
+    [[nodiscard]] const std::vector<ItemPtr>& GetItems() const { return items_.GetItems(); }
+    [[nodiscard]] std::int32_t GetCount() const override {
+        return static_cast<std::int32_t>(items_.GetCount());
+    }
+    [[nodiscard]] bool Contains(std::string_view name) const override { return items_.Contains(name); }
 
     /// Raised after an item was added, with the item.
     [[nodiscard]] Platform::Event<const ItemPtr&>& ItemAdded() { return itemAdded_; }
@@ -46,10 +48,9 @@ public:
         if (item == nullptr) {
             throw std::invalid_argument("a container holds items, not null");
         }
-        if (name.empty() || !byName_.try_emplace(name, item).second) {
+        if (!items_.TryInsert(items_.GetCount(), name, item)) {
             return false;
         }
-        items_.push_back(item);
         static_cast<IContainerItem&>(*item).HandleItemAdded(this, name);
         OnItemAdded(item);
         itemAdded_.Raise(item);
@@ -65,14 +66,11 @@ public:
     /// Framework-level. Removes the item held under `name` and gives it; false and null when there is
     /// none. The item hears of it first, then the hook, then the subscribers.
     bool TryRemoveItem(std::string_view name, ItemPtr& item) {
+        ItemPtr removed = items_.Take(name);
         item.reset();
-        auto found = byName_.find(name);
-        if (found == byName_.end()) {
+        if (removed == nullptr) {
             return false;
         }
-        ItemPtr removed = std::move(found->second);
-        byName_.erase(found);
-        items_.erase(std::find(items_.begin(), items_.end(), removed));
         static_cast<IContainerItem&>(*removed).HandleItemRemoved();
         OnItemRemoved(removed);
         itemRemoved_.Raise(removed);
@@ -82,16 +80,12 @@ public:
 
     /// Framework-level. The item held under `name`; false and null for an empty or absent name.
     bool TryGetItem(std::string_view name, ItemPtr& item) const {
-        auto found = byName_.find(name);
-        item = found == byName_.end() ? nullptr : found->second;
+        item = items_.Find(name);
         return item != nullptr;
     }
 
     /// Framework-level. The item held under `name`, or null.
-    [[nodiscard]] TItem* GetItem(std::string_view name) const {
-        auto found = byName_.find(name);
-        return found == byName_.end() ? nullptr : found->second.get();
-    }
+    [[nodiscard]] TItem* GetItem(std::string_view name) const { return items_.Find(name).get(); }
 
 protected:
     ItemContainer() = default;
@@ -103,8 +97,7 @@ protected:
     virtual void OnItemRemoved(const ItemPtr& /*item*/) {}
 
 private:
-    Detail::NameMap<ItemPtr> byName_;
-    std::vector<ItemPtr> items_;
+    Detail::NamedItems<TItem> items_; // in the order of adding
     Platform::Event<const ItemPtr&> itemAdded_;
     Platform::Event<const ItemPtr&> itemRemoved_;
 };

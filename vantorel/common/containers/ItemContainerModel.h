@@ -65,9 +65,9 @@ public:
     ItemContainerModel(const ItemContainerModel&) = delete;
     ItemContainerModel& operator=(const ItemContainerModel&) = delete;
 
-    [[nodiscard]] const std::vector<ItemPtr>& GetItems() const final { return items_; }
-    [[nodiscard]] std::int32_t GetCount() const final { return static_cast<std::int32_t>(items_.size()); }
-    [[nodiscard]] bool Contains(std::string_view name) const final { return byName_.contains(name); }
+    [[nodiscard]] const std::vector<ItemPtr>& GetItems() const final { return items_.GetItems(); }
+    [[nodiscard]] std::int32_t GetCount() const final { return static_cast<std::int32_t>(items_.GetCount()); }
+    [[nodiscard]] bool Contains(std::string_view name) const final { return items_.Contains(name); }
 
     bool TryAddItem(const std::string& name, ItemPtr item) final {
         return TryAddItem(GetCount(), name, std::move(item));
@@ -82,11 +82,9 @@ public:
     /// Inserts `item` at `index` under `name` and tells the item. False, with nothing changed, for an
     /// empty or taken name; std::out_of_range for an index outside 0..`GetCount()`.
     bool TryAddItemWithoutRuntime(std::int32_t index, const std::string& name, ItemPtr item) {
-        if (!CanAdd(index, name, item)) {
+        if (!CanAdd(index, name, item) || !items_.TryInsert(static_cast<std::size_t>(index), name, item)) {
             return false;
         }
-        byName_.try_emplace(name, item);
-        items_.insert(items_.begin() + index, item);
         static_cast<IContainerItem&>(*item).HandleItemAdded(this, name);
         return true;
     }
@@ -100,42 +98,38 @@ public:
         return TryRemoveItemWithoutRuntime(name, item);
     }
     bool TryRemoveItemWithoutRuntime(const std::string& name, ItemPtr& item) final {
+        ItemPtr removed = items_.Take(name);
         item.reset();
-        auto found = byName_.find(name);
-        if (found == byName_.end()) {
+        if (removed == nullptr) {
             return false;
         }
-        ItemPtr removed = std::move(found->second);
-        byName_.erase(found);
-        items_.erase(std::find(items_.begin(), items_.end(), removed));
         static_cast<IContainerItem&>(*removed).HandleItemRemoved();
         item = std::move(removed);
         return true;
     }
 
     bool TryGetItem(const std::string& name, ItemPtr& item) const final {
-        auto found = byName_.find(name);
-        item = found == byName_.end() ? nullptr : found->second;
+        item = items_.Find(name);
         return item != nullptr;
     }
     [[nodiscard]] TItemModel* GetItemByName(std::string_view name) const final {
-        auto found = byName_.find(name);
-        return found == byName_.end() ? nullptr : found->second.get();
+        return items_.Find(name).get();
     }
     [[nodiscard]] TItemModel* GetItemById(std::string_view id) const final {
         if (id.empty()) {
             return nullptr;
         }
-        auto found = std::find_if(items_.begin(), items_.end(), [id](const ItemPtr& item) {
+        const auto& items = items_.GetItems();
+        auto found = std::find_if(items.begin(), items.end(), [id](const ItemPtr& item) {
             return static_cast<const IModelWithId&>(*item).GetId() == id;
         });
-        return found == items_.end() ? nullptr : found->get();
+        return found == items.end() ? nullptr : found->get();
     }
 
     /// The one move rule of every reorderable list; the name lookup and the runtime stay as they are.
     void MoveItem(std::int32_t sourceIndex, std::int32_t destIndex) final {
-        Detail::CheckMoveIndices(sourceIndex, destIndex, items_.size());
-        Extensions::ListExtension::Move(items_, static_cast<std::size_t>(sourceIndex),
+        Detail::CheckMoveIndices(sourceIndex, destIndex, items_.GetCount());
+        Extensions::ListExtension::Move(items_.GetItems(), static_cast<std::size_t>(sourceIndex),
                                         static_cast<std::size_t>(destIndex));
     }
 
@@ -148,13 +142,12 @@ protected:
         if (item == nullptr) {
             throw std::invalid_argument("a container model holds item models, not null");
         }
-        Detail::CheckInsertIndex(index, items_.size());
-        return !name.empty() && !byName_.contains(name);
+        Detail::CheckInsertIndex(index, items_.GetCount());
+        return !name.empty() && !items_.Contains(name);
     }
 
 private:
-    Detail::NameMap<ItemPtr> byName_; // keys are the names items were added under
-    std::vector<ItemPtr> items_;
+    Detail::NamedItems<TItemModel> items_; // the designer's order; keys are the names items were added under
 };
 
 /// A container model that also owns the matching runtime container `TContainer` (an
