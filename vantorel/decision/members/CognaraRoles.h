@@ -1,0 +1,56 @@
+#pragma once
+
+#include "vantorel/common/containers/ContainerRoles.h"
+#include "vantorel/common/models/ModelRoles.h"
+#include "vantorel/common/world/IEntityHandler.h"
+#include "vantorel/platform/scene/SceneObject.h"
+
+namespace Vantorel::Common {
+class Blackboard;
+} // namespace Vantorel::Common
+
+namespace Vantorel::Cognara {
+
+class Cognara;
+class UtilityAgent;
+
+/// The shared services an intelligence and its members reach: its blackboard, its agent, the agent's
+/// scene facade, and component lookup on the agent's scene object.
+class ICognaraComponent {
+public:
+    virtual ~ICognaraComponent() = default;
+
+    [[nodiscard]] virtual Common::Blackboard* GetBlackboard() const = 0;
+    [[nodiscard]] virtual UtilityAgent* GetAgent() const = 0;
+    [[nodiscard]] virtual Common::IEntityFacade* GetAgentFacade() const = 0;
+
+    /// A component of type `T` (a component class or a role) on the agent's scene object, or on it
+    /// and its children; none without an agent or a facade.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        Common::IEntityFacade* facade = GetAgentFacade();
+        return facade == nullptr ? nullptr : facade->GetComponent<T>();
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren() const {
+        Common::IEntityFacade* facade = GetAgentFacade();
+        return facade == nullptr ? nullptr : facade->GetComponentInChildren<T>();
+    }
+};
+
+/// The intelligence's own role: a root object that offers the shared services.
+class ICognara : public virtual Common::IRootObject, public virtual ICognaraComponent {};
+
+/// A runtime part of one intelligence, which it knows as its root object (not owned).
+class ICognaraMember : public virtual Common::IRootObjectMember<Cognara>, public virtual ICognaraComponent {
+public:
+    [[nodiscard]] virtual Cognara* GetIntelligence() const = 0;
+};
+
+/// A container item that may need no target: it then computes once per pass.
+class INoTargetItem : public virtual Common::IContainerItem {
+public:
+    [[nodiscard]] virtual bool HasNoTarget() const = 0;
+};
+
+} // namespace Vantorel::Cognara
