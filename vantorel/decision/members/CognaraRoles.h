@@ -11,7 +11,6 @@ class Blackboard;
 
 namespace Vantorel::Cognara {
 
-class Cognara;
 class UtilityAgent;
 
 /// The shared services an intelligence and its members reach: its blackboard, its agent, the agent's
@@ -41,10 +40,12 @@ public:
 /// The intelligence's own role: a root object that offers the shared services.
 class ICognara : public virtual Common::IRootObject, public virtual ICognaraComponent {};
 
-/// A runtime part of one intelligence, which it knows as its root object (not owned).
-class ICognaraMember : public virtual Common::IRootObjectMember<Cognara>, public virtual ICognaraComponent {
+/// A runtime part of one intelligence, which it knows as its root object (not owned). Members know
+/// the intelligence through its role, so that each layer of the engine can be built and tested below
+/// the intelligence itself.
+class ICognaraMember : public virtual Common::IRootObjectMember<ICognara>, public virtual ICognaraComponent {
 public:
-    [[nodiscard]] virtual Cognara* GetIntelligence() const = 0;
+    [[nodiscard]] virtual ICognara* GetIntelligence() const = 0;
 };
 
 /// A container item that may need no target: it then computes once per pass.
