@@ -2,6 +2,7 @@
 
 #include "vantorel/common/containers/ContainerRoles.h"
 #include "vantorel/common/models/ModelRoles.h"
+#include "vantorel/common/world/EntitySet.h"
 #include "vantorel/common/world/IEntityHandler.h"
 #include "vantorel/platform/scene/SceneObject.h"
 
@@ -12,6 +13,7 @@ class Blackboard;
 namespace Vantorel::Cognara {
 
 class UtilityAgent;
+class UtilityEntity;
 
 /// The shared services an intelligence and its members reach: its blackboard, its agent, the agent's
 /// scene facade, and component lookup on the agent's scene object.
@@ -37,8 +39,22 @@ public:
     }
 };
 
-/// The intelligence's own role: a root object that offers the shared services.
-class ICognara : public virtual Common::IRootObject, public virtual ICognaraComponent {};
+/// The candidate targets of one pass: the world's enabled entities, in the world's order.
+using TargetRange = Common::EntityRange<UtilityEntity>;
+
+/// The intelligence's own role: a root object that offers the shared services, and what the world
+/// of agents asks of an agent's intelligence.
+class ICognara : public virtual Common::IRootObject, public virtual ICognaraComponent {
+public:
+    /// One decision-making pass over `targets`; none for a pass without entities (the editor's).
+    virtual void MakeDecision(TargetRange* targets) = 0;
+    /// The execution step of every frame: the running decision's task tree.
+    virtual void ExecuteDecision(float deltaTime) = 0;
+    /// Aborts, then ends, the running decision (the agent leaves the world's loop).
+    virtual void AbortDecision() = 0;
+    /// Tells the intelligence the agent it decides for (not owned; null to forget it).
+    virtual void SetAgent(UtilityAgent* agent) = 0;
+};
 
 /// A runtime part of one intelligence, which it knows as its root object (not owned). Members know
 /// the intelligence through its role, so that each layer of the engine can be built and tested below
