@@ -50,13 +50,13 @@ void Brinmoor::ExecuteDecisions(float deltaTime) {
 }
 
 void Brinmoor::OnEntityEnabled(UtilityEntity& entity) {
-    if (auto* agent = dynamic_cast<UtilityAgent*>(&entity)) {
+    if (UtilityAgent* agent = entity.AsAgent()) {
         enabledAgents_.Add(*agent, agent->agentSlot_);
     }
 }
 
 void Brinmoor::OnEntityDisabled(UtilityEntity& entity) {
-    if (auto* agent = dynamic_cast<UtilityAgent*>(&entity)) {
+    if (UtilityAgent* agent = entity.AsAgent()) {
         agent->AbortDecision();
         enabledAgents_.Remove(agent->agentSlot_);
     }

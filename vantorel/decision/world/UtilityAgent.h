@@ -18,6 +18,8 @@ public:
     UtilityAgent& operator=(const UtilityAgent&) = delete;
     ~UtilityAgent() override;
 
+    [[nodiscard]] UtilityAgent* AsAgent() override { return this; }
+
     [[nodiscard]] ICognara* GetIntelligence() const { return intelligence_.get(); }
     /// Only stores it; the intelligence is not told.
     void SetIntelligence(std::shared_ptr<ICognara> intelligence) { intelligence_ = std::move(intelligence); }

@@ -5,11 +5,16 @@
 namespace Vantorel::Cognara {
 
 class Brinmoor;
+class UtilityAgent;
 
-/// Something in the world of agents that agents can target.
+/// Anything an agent can target. Own it through `std::shared_ptr` (see `Common::EntityBase`).
 class UtilityEntity : public Common::Entity<UtilityEntity, Brinmoor> {
 public:
-    UtilityEntity() = default;
+    UtilityEntity();
+    ~UtilityEntity() override;
+
+    /// This entity as an agent, or none: the target filters' test, without a cast per target.
+    [[nodiscard]] virtual UtilityAgent* AsAgent() { return nullptr; }
 };
 
 } // namespace Vantorel::Cognara
