@@ -1,0 +1,62 @@
+#pragma once
+
+#include "vantorel/decision/members/CognaraRoles.h"
+#include "vantorel/decision/tasks/Task.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace Vantorel::Cognara::Testing {
+
+/// A leaf whose updates return the scripted results in order, then the last one for ever. Every hook
+/// appends "<name>.<hook>" to a shared log, so tests can check the order across a tree.
+class ScriptedTask : public Task {
+public:
+    ScriptedTask(std::string name, std::vector<std::string>& log,
+                 std::deque<UpdateStatus> script = {UpdateStatus::Running})
+        : name_(std::move(name))
+        , log_(&log)
+        , script_(std::move(script)) {}
+
+    int updates = 0;
+
+protected:
+    void OnStart() override { Note("start"); }
+    UpdateStatus OnUpdate(float /*deltaTime*/) override {
+        ++updates;
+        Note("update");
+        const UpdateStatus result = script_.front();
+        if (script_.size() > 1) {
+            script_.pop_front();
+        }
+        return result;
+    }
+    void OnEnd() override { Note("end"); }
+    void OnAbort() override { Note("abort"); }
+    void OnWake() override { Note("wake"); }
+
+private:
+    void Note(const char* hook) { log_->push_back(name_ + "." + hook); }
+
+    std::string name_;
+    std::vector<std::string>* log_;
+    std::deque<UpdateStatus> script_;
+};
+
+/// An intelligence with nothing behind it but its flags.
+class FakeIntelligence final : public ICognara {
+public:
+    bool runtime = false;
+    int editorOpeningCount = 0;
+
+    [[nodiscard]] bool IsEditorOpening() const override { return editorOpeningCount > 0; }
+    [[nodiscard]] bool IsRuntime() const override { return runtime; }
+    [[nodiscard]] bool IsRuntimeEditorOpening() const override { return false; }
+    [[nodiscard]] std::int32_t GetEditorOpeningCount() const override { return editorOpeningCount; }
+    [[nodiscard]] Common::Blackboard* GetBlackboard() const override { return nullptr; }
+    [[nodiscard]] UtilityAgent* GetAgent() const override { return nullptr; }
+    [[nodiscard]] Common::IEntityFacade* GetAgentFacade() const override { return nullptr; }
+};
+
+} // namespace Vantorel::Cognara::Testing

@@ -1,0 +1,107 @@
+#include "vantorel/decision/tasks/BaseTask.h"
+
+namespace Vantorel::Cognara {
+
+// The task keeps the address of the innermost watch only while that watch lives: its destructor
+// puts the outer one back.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+BaseTask::LifetimeWatch::LifetimeWatch(BaseTask& task)
+    : task_(&task)
+    , outer_(task.watch_) {
+    task.watch_ = this;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+BaseTask::LifetimeWatch::~LifetimeWatch() {
+    if (task_ != nullptr) {
+        task_->watch_ = outer_;
+    }
+}
+
+BaseTask::~BaseTask() {
+    for (LifetimeWatch* watch = watch_; watch != nullptr; watch = watch->outer_) {
+        watch->task_ = nullptr;
+    }
+}
+
+ExecuteStatus BaseTask::Execute(float deltaTime) {
+    const LifetimeWatch watch(*this);
+    if (IsInactive()) {
+        OnStart();
+        if (watch.IsDestroyed()) {
+            return ExecuteStatus::End;
+        }
+        SetCurrentStatus(Status::Running);
+        if (watch.IsDestroyed()) {
+            return ExecuteStatus::End;
+        }
+    }
+    if (currentStatus_ == Status::Running) {
+        const UpdateStatus result = OnUpdate(deltaTime);
+        if (watch.IsDestroyed()) {
+            return ExecuteStatus::End;
+        }
+        SetCurrentStatus(ToStatus(result));
+        if (watch.IsDestroyed()) {
+            return ExecuteStatus::End;
+        }
+    }
+    End();
+    if (watch.IsDestroyed()) {
+        return ExecuteStatus::End;
+    }
+    return ToExecuteStatus(currentStatus_);
+}
+
+void BaseTask::Abort() {
+    if (currentStatus_ != Status::Running) {
+        return;
+    }
+    const LifetimeWatch watch(*this);
+    OnAbort();
+    if (!watch.IsDestroyed()) {
+        SetCurrentStatus(Status::Aborted);
+    }
+}
+
+void BaseTask::End() {
+    if (currentStatus_ != Status::Success && currentStatus_ != Status::Failure &&
+        currentStatus_ != Status::Aborted) {
+        return;
+    }
+    const LifetimeWatch watch(*this);
+    OnEnd();
+    if (watch.IsDestroyed()) {
+        return;
+    }
+    endStatus_ = ToEndStatus(currentStatus_);
+    SetCurrentStatus(Status::End);
+}
+
+void BaseTask::ResetTask() {
+    const LifetimeWatch watch(*this);
+    SetCurrentStatus(Status::Start);
+    if (!watch.IsDestroyed()) {
+        endStatus_ = EndStatus::Start;
+    }
+}
+
+void BaseTask::SetCurrentStatus(Status status) {
+    if (status == currentStatus_) {
+        return;
+    }
+    const Status oldStatus = currentStatus_;
+    currentStatus_ = status;
+    const LifetimeWatch watch(*this);
+    OnStatusChanged(oldStatus, status);
+    if (!watch.IsDestroyed()) {
+        StatusChanged.Raise(currentStatus_);
+    }
+}
+
+} // namespace Vantorel::Cognara

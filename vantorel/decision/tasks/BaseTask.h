@@ -1,0 +1,77 @@
+#pragma once
+
+#include "vantorel/decision/tasks/ITask.h"
+#include "vantorel/decision/tasks/TaskStatus.h"
+#include "vantorel/platform/core/Event.h"
+#include "vantorel/platform/core/Object.h"
+
+namespace Vantorel::Cognara {
+
+/// A task with the one status lifecycle of the decision engine:
+/// Start -> Running -> Success or Failure -> End, or Running -> Aborted -> End; End starts again at
+/// the next Execute(). Derived classes give OnUpdate() and may hook the other steps.
+///
+/// A task may be destroyed from inside its own hooks and StatusChanged handlers: Execute(), End()
+/// and the walks of derived classes notice it through LifetimeWatch and touch nothing afterwards.
+class BaseTask : public Platform::Object, public ITask {
+public:
+    BaseTask() = default;
+    BaseTask(const BaseTask&) = delete;
+    BaseTask& operator=(const BaseTask&) = delete;
+    ~BaseTask() override;
+
+    /// Raised after every change of the current status, with the new status, after OnStatusChanged.
+    Platform::Event<Status> StatusChanged;
+
+    [[nodiscard]] Status GetCurrentStatus() const { return currentStatus_; }
+    [[nodiscard]] EndStatus GetEndStatus() const { return endStatus_; }
+    [[nodiscard]] bool IsRunning() const { return currentStatus_ == Status::Running; }
+    [[nodiscard]] bool IsEnd() const { return currentStatus_ == Status::End; }
+    [[nodiscard]] bool IsInactive() const {
+        return currentStatus_ == Status::Start || currentStatus_ == Status::End;
+    }
+
+    /// Starts (from Start or End), updates (while Running) and ends (after Success, Failure or
+    /// Aborted) in that order within one call, so one call can raise StatusChanged three times.
+    /// Returns Running while the task runs and End when it ended in this call.
+    ExecuteStatus Execute(float deltaTime) final;
+    /// Only while Running: OnAbort(), then status Aborted.
+    void Abort() final;
+    /// Only in Success, Failure or Aborted: OnEnd(), the end status takes the status, then status End.
+    void End();
+    /// Status Start (raising StatusChanged only if it was not Start), then end status Start.
+    void ResetTask() final;
+
+protected:
+    /// Notices the destruction of a task during a call out of it: a hook, a handler or a child.
+    /// Watches nest; they must be destroyed in the reverse order of their creation.
+    class LifetimeWatch {
+    public:
+        explicit LifetimeWatch(BaseTask& task);
+        LifetimeWatch(const LifetimeWatch&) = delete;
+        LifetimeWatch& operator=(const LifetimeWatch&) = delete;
+        ~LifetimeWatch();
+        [[nodiscard]] bool IsDestroyed() const { return task_ == nullptr; }
+
+    private:
+        friend class BaseTask;
+        BaseTask* task_;
+        LifetimeWatch* outer_;
+    };
+
+    /// Nothing when unchanged; else stores, OnStatusChanged(old, new), then StatusChanged.
+    void SetCurrentStatus(Status status);
+
+    virtual void OnStatusChanged(Status /*oldStatus*/, Status /*newStatus*/) {}
+    virtual void OnStart() {}
+    virtual UpdateStatus OnUpdate(float deltaTime) = 0;
+    virtual void OnEnd() {}
+    virtual void OnAbort() {}
+
+private:
+    Status currentStatus_ = Status::Start;
+    EndStatus endStatus_ = EndStatus::Start;
+    LifetimeWatch* watch_ = nullptr; // innermost watch; the destructor tells every one of them
+};
+
+} // namespace Vantorel::Cognara

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vantorel/decision/tasks/Composite.h"
+
+#include <cstddef>
+
+namespace Vantorel::Cognara {
+
+/// Runs its children one after the other, one child per frame: the next child first runs in the frame
+/// after the previous one ended. A child that was aborted counts as succeeded; one that fails fails
+/// the sequence at once.
+class Sequencer final : public Composite {
+public:
+    /// The child that runs now.
+    [[nodiscard]] std::size_t GetCurrentIndex() const { return currentIndex_; }
+
+protected:
+    void OnStart() override;
+    UpdateStatus OnUpdate(float deltaTime) override;
+
+private:
+    std::size_t currentIndex_ = 0;
+};
+
+} // namespace Vantorel::Cognara
