@@ -57,6 +57,10 @@ public:
     [[nodiscard]] Common::Blackboard* GetBlackboard() const override { return nullptr; }
     [[nodiscard]] UtilityAgent* GetAgent() const override { return nullptr; }
     [[nodiscard]] Common::IEntityFacade* GetAgentFacade() const override { return nullptr; }
+    void MakeDecision(TargetRange* /*targets*/) override {}
+    void ExecuteDecision(float /*deltaTime*/) override {}
+    void AbortDecision() override {}
+    void SetAgent(UtilityAgent* /*agent*/) override {}
 };
 
 } // namespace Vantorel::Cognara::Testing
