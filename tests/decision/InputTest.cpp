@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Vantorel::Cognara {
 namespace {
@@ -179,6 +180,52 @@ TEST(InputFromSource, ReadsTheAgentOrTheTarget) {
     EXPECT_EQ(input.GetInputSource(context), target.get());
     input.inputSource = static_cast<InputSource>(7);
     EXPECT_EQ(input.GetInputSource(context), nullptr);
+}
+
+} // namespace
+} // namespace Vantorel::Cognara
+
+namespace Vantorel::Cognara {
+namespace {
+
+TEST(TargetResultCache, ReusedStorageForgetsTheEarlierBorrowersResults) {
+    TargetResultCache<float> first;
+    EXPECT_TRUE(first.TryAdd(3, 1.5f));
+    EXPECT_FALSE(first.TryAdd(3, 2.5f));
+    EXPECT_EQ(*first.Find(3), 1.5f);
+    EXPECT_EQ(first.Find(2), nullptr);
+    first.Reset();
+    EXPECT_EQ(first.Find(3), nullptr);
+
+    // Another member (or agent) borrows the same array in the next pass: the old slot is stale.
+    TargetResultCache<float> second;
+    EXPECT_TRUE(second.TryAdd(0, 4.0f));
+    EXPECT_EQ(second.Find(3), nullptr);
+    second.Reset();
+}
+
+TEST(TargetResultCache, PassesOfManyAgentsReuseTheSameStorage) {
+    std::vector<std::unique_ptr<TargetResultCache<double>>> members;
+    for (int i = 0; i < 4; ++i) {
+        members.push_back(std::make_unique<TargetResultCache<double>>());
+    }
+    auto pass = [&] {
+        for (auto& member : members) {
+            for (std::int32_t id = 0; id < 200; ++id) {
+                member->TryAdd(id, id * 0.5);
+            }
+        }
+        for (auto& member : members) {
+            member->Reset();
+        }
+    };
+    pass();
+    const std::size_t made = TargetResultCache<double>::GetPooledStorageCount();
+    EXPECT_GE(made, members.size());
+    for (int agent = 0; agent < 50; ++agent) {
+        pass();
+    }
+    EXPECT_EQ(TargetResultCache<double>::GetPooledStorageCount(), made);
 }
 
 } // namespace

@@ -93,6 +93,9 @@ public:
         return true;
     }
 
+    /// How many arrays the shared pool of this result type has made.
+    [[nodiscard]] static std::size_t GetPooledStorageCount() { return Pool::Shared().GetStorageCount(); }
+
     /// Forgets every result and gives the array back. Also right for a pass left by an exception.
     void Reset() noexcept {
         if (slots_ != nullptr) {
