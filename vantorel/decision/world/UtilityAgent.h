@@ -13,7 +13,7 @@ namespace Vantorel::Cognara {
 class UtilityAgent final : public UtilityEntity, public virtual Common::IAgent {
 public:
     /// Takes `intelligence` (possibly none) and becomes its agent.
-    explicit UtilityAgent(std::shared_ptr<ICognara> intelligence);
+    explicit UtilityAgent(std::shared_ptr<ICognara> intelligence = nullptr);
     UtilityAgent(const UtilityAgent&) = delete;
     UtilityAgent& operator=(const UtilityAgent&) = delete;
     ~UtilityAgent() override;

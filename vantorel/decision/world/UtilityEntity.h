@@ -18,3 +18,6 @@ public:
 };
 
 } // namespace Vantorel::Cognara
+
+// Wherever an entity class is used its world class must be complete.
+#include "vantorel/decision/world/Brinmoor.h" // IWYU pragma: export

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "vantorel/decision/members/CognaraRoles.h"
+#include "vantorel/platform/core/Handle.h"
+#include "vantorel/platform/core/Object.h"
+
+namespace Vantorel::Cognara {
+
+/// What every member of an intelligence shares: the intelligence as its root object (watched, not
+/// owned) and the services read through it. Without an intelligence, which a member removed from its
+/// container has while others may still list it, every accessor answers false or none.
+class CognaraMemberCore : public virtual ICognaraMember {
+public:
+    [[nodiscard]] ICognara* GetIntelligence() const override { return rootObject_.Get(); }
+    [[nodiscard]] ICognara* GetRootObject() const override { return rootObject_.Get(); }
+    /// Nothing when `rootObject` is the current intelligence; else stores it, then
+    /// OnRootObjectChanged(rootObject).
+    void SetRootObject(ICognara* rootObject) override;
+
+    /// An editor is open on the intelligence.
+    [[nodiscard]] bool IsEditorOpening() const override;
+    /// The intelligence runs in a live world.
+    [[nodiscard]] bool IsRuntime() const override;
+    [[nodiscard]] Common::Blackboard* GetBlackboard() const override;
+    [[nodiscard]] UtilityAgent* GetAgent() const override;
+    [[nodiscard]] Common::IEntityFacade* GetAgentFacade() const override;
+
+protected:
+    CognaraMemberCore() = default;
+    CognaraMemberCore(const CognaraMemberCore&) = delete;
+    CognaraMemberCore& operator=(const CognaraMemberCore&) = delete;
+    ~CognaraMemberCore() override = default;
+
+    virtual void OnRootObjectChanged(ICognara* /*intelligence*/) {}
+
+private:
+    Platform::Handle<ICognara> rootObject_;
+};
+
+/// A member of an intelligence that is a plain object.
+class CognaraMember : public Platform::Object, public CognaraMemberCore {
+protected:
+    CognaraMember() = default;
+};
+
+} // namespace Vantorel::Cognara

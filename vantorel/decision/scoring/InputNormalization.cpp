@@ -1,0 +1,79 @@
+#include "vantorel/decision/scoring/InputNormalization.h"
+
+namespace Vantorel::Cognara {
+
+InputNormalization::~InputNormalization() = default;
+
+void InputNormalization::SetHasNoTarget(bool hasNoTarget) {
+    if (hasNoTarget == hasNoTarget_) {
+        return;
+    }
+    hasNoTarget_ = hasNoTarget;
+    if (InputNormalizationContainer* container = GetContainer()) {
+        container->OnItemHasNoTargetChanged(*this, hasNoTarget);
+    }
+}
+
+void InputNormalization::SetNormalizedInput(float normalizedInput) {
+    normalizedInput_ = normalizedInput;
+    if (normalizedInputChanged_.HasSubscribers()) {
+        normalizedInputChanged_.Raise();
+    }
+}
+
+void InputNormalization::SetInput(Input* input) {
+    input_ = input;
+    OnInputChanged(input);
+}
+
+Platform::Value InputNormalization::GetRawInput() const {
+    const Input* input = input_.Get();
+    return input == nullptr ? Platform::Value() : input->GetValueObject();
+}
+
+InputNormalizationResult
+InputNormalization::CalculateNormalizedInput(const InputNormalizationContext& context) {
+    InputNormalizationResult result;
+    if (HasNoTarget()) {
+        if (noTargetResult_ == InputNormalizationResult::Null()) {
+            noTargetResult_ = CalculateFresh(context);
+        }
+        result = noTargetResult_;
+    } else if (GetEnableCachePerTarget()) {
+        const std::int32_t key = GetTargetKey(context.target);
+        if (!TryGetResult(key, result)) {
+            result = CalculateFresh(context);
+            TryAddResult(key, result);
+        }
+    } else {
+        result = CalculateFresh(context);
+    }
+    SetNormalizedInput(result.normalizedInput);
+    return result;
+}
+
+bool InputNormalization::TryGetResult(std::int32_t targetId, InputNormalizationResult& result) const {
+    const Cached* cached = targetResults_.Find(targetId);
+    if (cached == nullptr) {
+        result = InputNormalizationResult();
+        return false;
+    }
+    result = InputNormalizationResult(const_cast<InputNormalization*>(this));
+    result.rawInput = cached->rawInput;
+    result.normalizedInput = cached->normalizedInput;
+    return true;
+}
+
+bool InputNormalization::TryAddResult(std::int32_t targetId, const InputNormalizationResult& result) {
+    return targetResults_.TryAdd(targetId, Cached{result.rawInput, result.normalizedInput});
+}
+
+void InputNormalization::Reset() noexcept {
+    noTargetResult_ = InputNormalizationResult();
+    targetResults_.Reset();
+}
+
+InputNormalizationContainer::InputNormalizationContainer() = default;
+InputNormalizationContainer::~InputNormalizationContainer() = default;
+
+} // namespace Vantorel::Cognara

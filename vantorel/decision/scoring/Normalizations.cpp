@@ -1,0 +1,77 @@
+#include "vantorel/decision/scoring/Normalizations.h"
+
+#include "vantorel/common/math/Int32Math.h"
+
+#include <cstdint>
+
+// The limits are read in a fixed order (a limit bound to a blackboard variable may look it up on each
+// read): ranges read the maximum, then the minimum, then the minimum again; the in-range tests read the
+// maximum only when the raw value reaches the minimum; divisions read the maximum for the zero test and
+// again for the division.
+
+namespace Vantorel::Cognara {
+
+float BasicNormalizationBool::OnCalculateNormalizedInput(bool rawInput, const InputNormalizationContext&) {
+    return rawInput ? 1.0f : 0.0f;
+}
+
+float BasicNormalizationFloat::OnCalculateNormalizedInput(float rawInput, const InputNormalizationContext&) {
+    return rawInput;
+}
+
+float BasicNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
+                                                        const InputNormalizationContext&) {
+    return static_cast<float>(rawInput);
+}
+
+float DivideByMaxValueNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
+                                                                     const InputNormalizationContext&) {
+    if (maxValue.GetValue() == 0.0f) {
+        return 0.0f;
+    }
+    return rawInput / maxValue.GetValue();
+}
+
+float DivideByMaxValueNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
+                                                                   const InputNormalizationContext&) {
+    if (maxValue.GetValue() == 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(rawInput) / static_cast<float>(maxValue.GetValue());
+}
+
+float InRangeNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
+                                                            const InputNormalizationContext&) {
+    const float range = maxValue.GetValue() - minValue.GetValue();
+    if (range <= 0.0f) {
+        return 0.0f;
+    }
+    return (rawInput - minValue.GetValue()) / range;
+}
+
+float InRangeNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
+                                                          const InputNormalizationContext&) {
+    const std::int32_t range = Common::Int32Math::Subtract(maxValue.GetValue(), minValue.GetValue());
+    if (range < 1) {
+        return 0.0f;
+    }
+    return static_cast<float>(Common::Int32Math::Subtract(rawInput, minValue.GetValue())) /
+           static_cast<float>(range);
+}
+
+float IsInRangeNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
+                                                              const InputNormalizationContext&) {
+    return minValue.GetValue() <= rawInput && rawInput <= maxValue.GetValue() ? 1.0f : 0.0f;
+}
+
+float IsInRangeNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
+                                                            const InputNormalizationContext&) {
+    return minValue.GetValue() <= rawInput && rawInput <= maxValue.GetValue() ? 1.0f : 0.0f;
+}
+
+float IsInCooldownNormalization::OnCalculateNormalizedInput(float rawInput,
+                                                            const InputNormalizationContext&) {
+    return rawInput <= cooldownDuration.GetValue() ? 1.0f : 0.0f;
+}
+
+} // namespace Vantorel::Cognara

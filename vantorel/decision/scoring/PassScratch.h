@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Vantorel::Cognara {
+
+/// Storage that the members of an intelligence borrow for one decision pass and give back when the
+/// pass is reset, so that an agent's own memory does not grow with the crowd: between passes it holds
+/// none. `TStorage` is a vector; storage comes back as it was left, with its capacity, and a borrower
+/// that needs it empty clears it. Main thread only.
+///
+/// Borrowing is cheap and allocates only while the pool is still growing. Giving back never allocates
+/// and never throws, so it can run on a cleanup path.
+template <class TStorage>
+class PassScratch {
+public:
+    /// The pool shared by every member that borrows a `TStorage`. It lives to the end of the program,
+    /// so members destroyed during the program's own shutdown can still give back their storage.
+    static PassScratch& Shared() {
+        static PassScratch* const pool = new PassScratch(); // NOLINT(cppcoreguidelines-owning-memory)
+        return *pool;
+    }
+
+    /// A storage for the caller alone until it is given back, and a stamp that no borrowing before
+    /// has had (never 0).
+    TStorage& Borrow(std::uint64_t& stamp) {
+        stamp = ++lastStamp_;
+        if (free_.empty()) {
+            all_.push_back(std::make_unique<TStorage>());
+            free_.reserve(all_.size()); // so that giving back never allocates
+            return *all_.back();
+        }
+        TStorage* storage = free_.back();
+        free_.pop_back();
+        return *storage;
+    }
+
+    void GiveBack(TStorage& storage) noexcept { free_.push_back(&storage); }
+
+    /// How many storages were made (all of them are reused).
+    [[nodiscard]] std::size_t GetStorageCount() const { return all_.size(); }
+
+private:
+    PassScratch() = default;
+
+    std::vector<std::unique_ptr<TStorage>> all_;
+    std::vector<TStorage*> free_; // capacity kept at all_.size()
+    std::uint64_t lastStamp_ = 0;
+};
+
+/// The per-target results of one member for the current pass, keyed by the target entity's identifier.
+/// Identifiers are dense (a world reuses freed ones first), so the results live in an array indexed by
+/// identifier, borrowed from the shared pool on the first store of a pass. A slot counts only when it
+/// carries this borrowing's stamp, so a borrowed array needs no clearing. A negative identifier (no
+/// target, or one never registered) is never stored.
+template <class TPayload>
+class TargetResultCache {
+public:
+    TargetResultCache() = default;
+    TargetResultCache(const TargetResultCache&) = delete;
+    TargetResultCache& operator=(const TargetResultCache&) = delete;
+    ~TargetResultCache() { Reset(); }
+
+    /// The result stored for `targetId` in this pass, or null.
+    [[nodiscard]] const TPayload* Find(std::int32_t targetId) const noexcept {
+        if (slots_ == nullptr || targetId < 0 || static_cast<std::size_t>(targetId) >= slots_->size()) {
+            return nullptr;
+        }
+        const Slot& slot = (*slots_)[static_cast<std::size_t>(targetId)];
+        return slot.stamp == stamp_ ? &slot.payload : nullptr;
+    }
+
+    /// Stores `payload` for `targetId`; false, with nothing changed, for a negative identifier or one
+    /// that already has a result in this pass.
+    bool TryAdd(std::int32_t targetId, const TPayload& payload) {
+        if (targetId < 0 || Find(targetId) != nullptr) {
+            return false;
+        }
+        if (slots_ == nullptr) {
+            slots_ = &Pool::Shared().Borrow(stamp_);
+        }
+        const auto index = static_cast<std::size_t>(targetId);
+        if (index >= slots_->size()) {
+            slots_->resize(index + 1); // new slots carry stamp 0, which no borrowing has
+        }
+        Slot& slot = (*slots_)[index];
+        slot.payload = payload;
+        slot.stamp = stamp_;
+        return true;
+    }
+
+    /// How many arrays the shared pool of this result type has made.
+    [[nodiscard]] static std::size_t GetPooledStorageCount() { return Pool::Shared().GetStorageCount(); }
+
+    /// Forgets every result and gives the array back. Also right for a pass left by an exception.
+    void Reset() noexcept {
+        if (slots_ != nullptr) {
+            Pool::Shared().GiveBack(*slots_);
+            slots_ = nullptr;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t stamp = 0;
+        TPayload payload{};
+    };
+    using Pool = PassScratch<std::vector<Slot>>;
+
+    std::vector<Slot>* slots_ = nullptr; // borrowed for the pass, else null
+    std::uint64_t stamp_ = 0;
+};
+
+/// A list of plain pointers that one member fills during a pass, borrowed from the shared pool on the
+/// first append and given back, emptied, when the pass is reset. The pointers are valid for the pass
+/// only.
+template <class T>
+class PassList {
+public:
+    PassList() = default;
+    PassList(const PassList&) = delete;
+    PassList& operator=(const PassList&) = delete;
+    ~PassList() { Reset(); }
+
+    [[nodiscard]] std::span<T* const> GetItems() const {
+        return items_ == nullptr ? std::span<T* const>() : std::span<T* const>(*items_);
+    }
+
+    void Append(T* item) {
+        if (items_ == nullptr) {
+            std::uint64_t stamp = 0;
+            items_ = &Pool::Shared().Borrow(stamp);
+        }
+        items_->push_back(item);
+    }
+
+    void Reset() noexcept {
+        if (items_ != nullptr) {
+            items_->clear();
+            Pool::Shared().GiveBack(*items_);
+            items_ = nullptr;
+        }
+    }
+
+private:
+    using Pool = PassScratch<std::vector<T*>>;
+
+    std::vector<T*>* items_ = nullptr; // borrowed for the pass, else null
+};
+
+} // namespace Vantorel::Cognara
