@@ -11,27 +11,42 @@ void CognaraMemberCore::SetRootObject(ICognara* rootObject) {
 }
 
 bool CognaraMemberCore::IsEditorOpening() const {
-    const ICognara* intelligence = rootObject_.Get();
-    return intelligence != nullptr && intelligence->GetEditorOpeningCount() > 0;
+    return CognaraMemberAccess::IsEditorOpening(rootObject_.Get());
 }
 
 bool CognaraMemberCore::IsRuntime() const {
-    const ICognara* intelligence = rootObject_.Get();
-    return intelligence != nullptr && intelligence->IsRuntime();
+    return CognaraMemberAccess::IsRuntime(rootObject_.Get());
 }
 
 Common::Blackboard* CognaraMemberCore::GetBlackboard() const {
-    const ICognara* intelligence = rootObject_.Get();
-    return intelligence == nullptr ? nullptr : intelligence->GetBlackboard();
+    return CognaraMemberAccess::GetBlackboard(rootObject_.Get());
 }
 
 UtilityAgent* CognaraMemberCore::GetAgent() const {
-    const ICognara* intelligence = rootObject_.Get();
-    return intelligence == nullptr ? nullptr : intelligence->GetAgent();
+    return CognaraMemberAccess::GetAgent(rootObject_.Get());
 }
 
 Common::IEntityFacade* CognaraMemberCore::GetAgentFacade() const {
-    const ICognara* intelligence = rootObject_.Get();
+    return CognaraMemberAccess::GetAgentFacade(rootObject_.Get());
+}
+
+bool CognaraMemberAccess::IsEditorOpening(const ICognara* intelligence) {
+    return intelligence != nullptr && intelligence->GetEditorOpeningCount() > 0;
+}
+
+bool CognaraMemberAccess::IsRuntime(const ICognara* intelligence) {
+    return intelligence != nullptr && intelligence->IsRuntime();
+}
+
+Common::Blackboard* CognaraMemberAccess::GetBlackboard(const ICognara* intelligence) {
+    return intelligence == nullptr ? nullptr : intelligence->GetBlackboard();
+}
+
+UtilityAgent* CognaraMemberAccess::GetAgent(const ICognara* intelligence) {
+    return intelligence == nullptr ? nullptr : intelligence->GetAgent();
+}
+
+Common::IEntityFacade* CognaraMemberAccess::GetAgentFacade(const ICognara* intelligence) {
     return intelligence == nullptr ? nullptr : intelligence->GetAgentFacade();
 }
 

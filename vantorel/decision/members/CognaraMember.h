@@ -6,6 +6,16 @@
 
 namespace Vantorel::Cognara {
 
+/// Reads of the shared services through an intelligence that may be missing: without one, the flags
+/// are false and the services none. Every member base answers through these.
+struct CognaraMemberAccess {
+    [[nodiscard]] static bool IsEditorOpening(const ICognara* intelligence);
+    [[nodiscard]] static bool IsRuntime(const ICognara* intelligence);
+    [[nodiscard]] static Common::Blackboard* GetBlackboard(const ICognara* intelligence);
+    [[nodiscard]] static UtilityAgent* GetAgent(const ICognara* intelligence);
+    [[nodiscard]] static Common::IEntityFacade* GetAgentFacade(const ICognara* intelligence);
+};
+
 /// What every member of an intelligence shares: the intelligence as its root object (watched, not
 /// owned) and the services read through it. Without an intelligence, which a member removed from its
 /// container has while others may still list it, every accessor answers false or none.
