@@ -38,6 +38,10 @@ public:
     void ExecuteDecision(float /*deltaTime*/) override {}
     void AbortDecision() override {}
     void SetAgent(UtilityAgent* newAgent) override { agent = newAgent; }
+    [[nodiscard]] bool GetEnableCompensationFactor() const override { return enableCompensationFactor; }
+    [[nodiscard]] float GetMomentumBonus() const override { return momentumBonus; }
+    bool enableCompensationFactor = false;
+    float momentumBonus = 1.0f;
 };
 
 /// Entities registered in a world of their own, so each has an identifier.

@@ -61,6 +61,10 @@ public:
     void ExecuteDecision(float /*deltaTime*/) override {}
     void AbortDecision() override {}
     void SetAgent(UtilityAgent* /*agent*/) override {}
+    [[nodiscard]] bool GetEnableCompensationFactor() const override { return enableCompensationFactor; }
+    [[nodiscard]] float GetMomentumBonus() const override { return momentumBonus; }
+    bool enableCompensationFactor = false;
+    float momentumBonus = 1.0f;
 };
 
 } // namespace Vantorel::Cognara::Testing

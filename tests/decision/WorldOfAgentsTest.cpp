@@ -34,6 +34,10 @@ public:
     void ExecuteDecision(float /*deltaTime*/) override { log_.push_back(name_ + " runs"); }
     void AbortDecision() override { log_.push_back(name_ + " aborts"); }
     void SetAgent(UtilityAgent* agent) override { agent_ = agent; }
+    [[nodiscard]] bool GetEnableCompensationFactor() const override { return enableCompensationFactor; }
+    [[nodiscard]] float GetMomentumBonus() const override { return momentumBonus; }
+    bool enableCompensationFactor = false;
+    float momentumBonus = 1.0f;
 
 private:
     std::vector<std::string>& log_;

@@ -6,17 +6,35 @@
 
 namespace Vantorel::Common {
 class EntityBase;
+class IEntityFacade;
 } // namespace Vantorel::Common
 
 namespace Vantorel::Cognara {
 
 class Decision;
 class DecisionMaker;
+class UtilityEntity;
 
-/// One decision scored for one target: the record a decision's task tree runs with.
-///
-/// The target is watched, since contexts are kept across frames while targets die mid-chase; it is
-/// held by the entity base that every entity class of the engine shares.
+/// One decision scored for one target within a pass: plain pointers, valid for the pass only, so
+/// that scoring a target costs no reference counting.
+struct DecisionCandidate {
+    Decision* decision = nullptr;
+    UtilityEntity* target = nullptr;
+    DecisionMaker* decisionMaker = nullptr;
+    float score = 0.0f;
+    /// The score after the momentum bonus: the number that competes.
+    float finalScore = 0.0f;
+    bool isWinner = false;
+    /// Scoring stopped early because the score could no longer beat the score to beat.
+    bool discarded = false;
+
+    [[nodiscard]] bool IsNull() const {
+        return decision == nullptr && target == nullptr && decisionMaker == nullptr;
+    }
+};
+
+/// One decision scored for one target, as a decision keeps it across frames and its task tree runs
+/// with it. The target is watched, since targets die mid-chase.
 struct DecisionContext {
     Decision* decision = nullptr;
     Platform::Handle<Common::EntityBase> target;
@@ -36,10 +54,50 @@ struct DecisionContext {
         : decision(decision_)
         , target(std::move(target_))
         , decisionMaker(decisionMaker_) {}
+    /// Keeps a pass's candidate: the one place where a target becomes watched.
+    explicit DecisionContext(const DecisionCandidate& candidate);
+
+    /// Every field empty or 0.
+    [[nodiscard]] static DecisionContext Null() { return {}; }
+
+    /// The target while it lives, else none.
+    [[nodiscard]] UtilityEntity* GetTarget() const;
+    /// The target's scene facade, or none.
+    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
 
     /// Same decision, target and decision maker; scores and flags do not count.
     friend bool operator==(const DecisionContext& a, const DecisionContext& b) {
         return a.decision == b.decision && a.target == b.target && a.decisionMaker == b.decisionMaker;
+    }
+};
+
+/// A decision's cached answer within a pass.
+struct DecisionResult {
+    Decision* decision = nullptr;
+    bool discarded = false;
+    float score = 0.0f;
+
+    [[nodiscard]] bool IsNull() const { return decision == nullptr; }
+};
+
+/// The result of a decision maker in a pass, and of the maker as the intelligence's current state.
+struct DecisionMakerContext {
+    DecisionMaker* decisionMaker = nullptr;
+    /// The final score of its best decision in the pass.
+    float score = 0.0f;
+    bool isWinner = false;
+    Decision* bestDecision = nullptr;
+
+    DecisionMakerContext() = default;
+    explicit DecisionMakerContext(DecisionMaker* decisionMaker_)
+        : decisionMaker(decisionMaker_) {}
+
+    [[nodiscard]] static DecisionMakerContext Null() { return {}; }
+    [[nodiscard]] bool IsNull() const { return decisionMaker == nullptr && bestDecision == nullptr; }
+
+    /// Same maker and best decision.
+    friend bool operator==(const DecisionMakerContext& a, const DecisionMakerContext& b) {
+        return a.decisionMaker == b.decisionMaker && a.bestDecision == b.bestDecision;
     }
 };
 

@@ -54,6 +54,10 @@ public:
     virtual void AbortDecision() = 0;
     /// Tells the intelligence the agent it decides for (not owned; null to forget it).
     virtual void SetAgent(UtilityAgent* agent) = 0;
+    /// Decisions raise each consideration's score by the compensation factor 1 - 1/n.
+    [[nodiscard]] virtual bool GetEnableCompensationFactor() const = 0;
+    /// Multiplies the score of the decision running on the same target.
+    [[nodiscard]] virtual float GetMomentumBonus() const = 0;
 };
 
 /// A runtime part of one intelligence, which it knows as its root object (not owned). Members know

@@ -1,0 +1,324 @@
+// One intelligence built by hand, deciding over a small world: the scoring, the beat rule, the
+// fallbacks, the discard test, the momentum bonus, filtering, the skip rule and the hand-over.
+#include "vantorel/decision/decisions/Cognara.h"
+#include "vantorel/decision/scoring/Normalizations.h"
+#include "vantorel/decision/world/Brinmoor.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Vantorel::Cognara {
+namespace {
+
+/// A raw value per target name (and one without a target); counts its evaluations.
+class ValueInput final : public InputOf<float> {
+public:
+    std::map<std::string, float> byTarget;
+    float withoutTarget = 0.0f;
+    int evaluations = 0;
+    bool throws = false;
+
+protected:
+    float OnGetRawInput(const InputContext& context) override {
+        ++evaluations;
+        if (throws) {
+            throw std::runtime_error("game input failed");
+        }
+        if (context.target == nullptr) {
+            return withoutTarget;
+        }
+        auto found = byTarget.find(context.target->GetName());
+        return found == byTarget.end() ? 0.0f : found->second;
+    }
+};
+
+/// Accepts the targets named in its list, in the order offered.
+class NamedFilter final : public TargetFilter {
+public:
+    std::set<std::string> accepted;
+
+protected:
+    bool OnFilterTarget(UtilityEntity* target) override {
+        return target != nullptr && accepted.contains(target->GetName());
+    }
+};
+
+/// An action that runs until it is aborted.
+class Forever final : public Task {
+protected:
+    UpdateStatus OnUpdate(float /*deltaTime*/) override { return UpdateStatus::Running; }
+};
+
+class DecisionPass : public ::testing::Test {
+protected:
+    void SetUp() override {
+        brain_->SetIsRuntime(true);
+        brain_->SetMomentumBonus(1.0f);
+        agent_ = std::make_shared<UtilityAgent>(brain_);
+        Admit(*agent_, "Agent");
+        world_.Start();
+    }
+
+    UtilityEntity& AddEntity(const std::string& name) {
+        auto& entity = entities_.emplace_back(std::make_shared<UtilityEntity>());
+        Admit(*entity, name);
+        return *entity;
+    }
+
+    /// A consideration whose score is its input's raw value (a linear curve of slope 1).
+    ValueInput& AddConsideration(const std::string& name) {
+        auto input = std::make_shared<ValueInput>();
+        auto normalization = std::make_shared<BasicNormalizationFloat>();
+        normalization->SetInput(input.get());
+        auto consideration =
+            std::make_shared<Consideration>(normalization.get(), Common::InfluenceCurve::BasicLinear());
+        brain_->GetInputs().TryAddItem(name, input);
+        brain_->GetInputNormalizations().TryAddItem(name, normalization);
+        brain_->GetConsiderations().TryAddItem(name, consideration);
+        return *input;
+    }
+
+    DecisionMaker& AddMaker(const std::string& name) {
+        auto maker = std::make_shared<DecisionMaker>();
+        brain_->GetDecisionMakers().TryAddItem(name, maker);
+        return *maker;
+    }
+
+    Decision& AddDecision(DecisionMaker& maker, const std::string& name, float weight,
+                          const std::vector<std::string>& considerations) {
+        auto decision = std::make_shared<Decision>();
+        decision->SetWeight(weight);
+        for (const std::string& consideration : considerations) {
+            auto found = std::dynamic_pointer_cast<Consideration>(FindConsideration(consideration));
+            decision->TryAddConsideration(consideration, found);
+        }
+        decision->GetTask().SetChild(std::make_unique<Forever>());
+        brain_->GetDecisions().TryAddItem(name, decision);
+        maker.TryAddDecision(name, decision);
+        return *decision;
+    }
+
+    NamedFilter& AddFilter(Decision& decision, const std::string& name, std::set<std::string> accepted) {
+        auto filter = std::make_shared<NamedFilter>();
+        filter->accepted = std::move(accepted);
+        brain_->GetTargetFilters().TryAddItem(name, filter);
+        decision.TryAddTargetFilter(name, filter);
+        return *filter;
+    }
+
+    void Decide() {
+        TargetRange targets = world_.GetEnabledEntities();
+        brain_->MakeDecision(&targets);
+    }
+
+    [[nodiscard]] std::string Winner() const {
+        const CognaraContext& context = brain_->GetContext();
+        if (context.bestDecision == nullptr) {
+            return "none";
+        }
+        const UtilityEntity* target = context.bestDecision->GetNextContext().GetTarget();
+        return context.bestDecision->GetName() + "@" +
+               (target == nullptr ? std::string("-") : target->GetName());
+    }
+
+    std::shared_ptr<Cognara> brain_ = std::make_shared<Cognara>();
+    Brinmoor world_;
+    std::shared_ptr<UtilityAgent> agent_;
+    std::vector<std::shared_ptr<UtilityEntity>> entities_;
+
+private:
+    void Admit(UtilityEntity& entity, const std::string& name) {
+        entity.SetName(name);
+        entity.OnActivated();
+        entity.RegisterImmediate(&world_);
+    }
+
+    std::shared_ptr<Consideration> FindConsideration(const std::string& name) {
+        std::shared_ptr<Consideration> found;
+        brain_->GetConsiderations().TryGetItem(name, found);
+        return found;
+    }
+};
+
+TEST_F(DecisionPass, ScoresMultiplyTheWeightWithAndWithoutCompensation) {
+    AddConsideration("Half").withoutTarget = 0.5f;
+    AddConsideration("AlsoHalf").withoutTarget = 0.5f;
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Rest", 2.0f, {"Half", "AlsoHalf"});
+    decision.SetHasNoTarget(true);
+    EXPECT_EQ(decision.GetCompensationFactor(), 0.5f);
+
+    Decide();
+    EXPECT_EQ(brain_->GetContext().score, 0.5f);
+
+    brain_->SetEnableCompensationFactor(true);
+    Decide();
+    const float compensated = 0.5f + 0.5f * ((1.0f - 0.5f) * 0.5f);          // 0.625
+    EXPECT_EQ(brain_->GetContext().score, 2.0f * compensated * compensated); // 25/32, to the bit
+}
+
+TEST_F(DecisionPass, StrictlyGreaterWinsAndTheFirstCandidateIsTheFallback) {
+    ValueInput& value = AddConsideration("Value");
+    AddEntity("A");
+    AddEntity("B");
+    value.byTarget = {{"A", 0.4f}, {"B", 0.4f}};
+    DecisionMaker& first = AddMaker("First");
+    AddDecision(first, "Early", 1.0f, {"Value"});
+    AddDecision(first, "Late", 1.0f, {"Value"});
+    Decide();
+    EXPECT_EQ(Winner(), "Early@A"); // a tie keeps the earlier decision and target
+
+    value.byTarget = {}; // everything scores 0: the first maker's first candidate wins
+    DecisionMaker& second = AddMaker("Second");
+    AddDecision(second, "Other", 1.0f, {"Value"});
+    Decide();
+    EXPECT_EQ(brain_->GetContext().bestDecisionMaker, &first);
+    EXPECT_EQ(Winner(), "Early@Agent"); // the agent is the first enabled entity
+}
+
+TEST_F(DecisionPass, ADecisionThatCannotBeatTheBarIsDiscardedWithoutScoringFurther) {
+    ValueInput& strong = AddConsideration("Strong");
+    ValueInput& weak = AddConsideration("Weak");
+    ValueInput& never = AddConsideration("Never");
+    strong.withoutTarget = 0.6f;
+    weak.withoutTarget = 0.3f;
+    never.withoutTarget = 1.0f;
+    DecisionMaker& maker = AddMaker("Maker");
+    AddDecision(maker, "Best", 1.0f, {"Strong"}).SetHasNoTarget(true);
+    AddDecision(maker, "Loser", 1.0f, {"Weak", "Never"}).SetHasNoTarget(true);
+    Decide();
+    EXPECT_EQ(Winner(), "Best@-");
+    EXPECT_EQ(never.evaluations, 0); // 0.3 fell below the bar of 0.6 before "Never" was asked
+}
+
+TEST_F(DecisionPass, TheRunningDecisionKeepsAMomentumOnItsTarget) {
+    brain_->SetMomentumBonus(1.1f);
+    ValueInput& value = AddConsideration("Value");
+    AddEntity("A");
+    AddEntity("B");
+    value.byTarget = {{"A", 0.5f}, {"B", 0.52f}};
+    DecisionMaker& maker = AddMaker("Maker");
+    AddDecision(maker, "Chase", 1.0f, {"Value"});
+    Decide();
+    EXPECT_EQ(Winner(), "Chase@B");
+    brain_->ExecuteDecision(0.1f); // enters the maker and the decision on B
+    value.byTarget = {{"A", 0.55f}, {"B", 0.52f}};
+    Decide();
+    EXPECT_EQ(Winner(), "Chase@B"); // 0.52 * 1.1 beats 0.55
+    EXPECT_EQ(brain_->GetContext().score, 0.52f * 1.1f);
+}
+
+TEST_F(DecisionPass, FiltersIntersectInTheLastFiltersOrder) {
+    AddConsideration("Value");
+    for (const char* name : {"A", "B", "C"}) {
+        AddEntity(name);
+    }
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Pick", 1.0f, {"Value"});
+    AddFilter(decision, "First", {"A", "B", "C"});
+    auto& second = AddFilter(decision, "Second", {"C", "A"});
+    // Offer the second filter C before A.
+    TargetRange targets = world_.GetEnabledEntities();
+    for (UtilityEntity& target : targets) {
+        brain_->GetTargetFilters().GetItem("First")->FilterTarget(&target);
+    }
+    second.FilterTarget(entities_[2].get());
+    second.FilterTarget(entities_[0].get());
+    bool hasTargets = false;
+    std::string order;
+    for (UtilityEntity* target : decision.GetFilteredTargets(hasTargets)) {
+        order += target->GetName();
+    }
+    EXPECT_TRUE(hasTargets);
+    EXPECT_EQ(order, "CA");
+    brain_->OnAfterMakeDecision();
+    EXPECT_TRUE(second.GetTargetCache().empty());
+}
+
+TEST_F(DecisionPass, ADecisionThatMustKeepRunningSkipsThePass) {
+    AddConsideration("Value").withoutTarget = 0.5f;
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Dig", 1.0f, {"Value"});
+    decision.SetHasNoTarget(true);
+    decision.SetKeepRunningUntilFinished(true);
+    int contexts = 0;
+    auto subscription = brain_->ContextChanged.Subscribe([&](const CognaraContext&) { ++contexts; });
+    Decide();
+    brain_->ExecuteDecision(0.1f);
+    EXPECT_EQ(brain_->GetCurrentDecision(), &decision);
+    Decide();
+    EXPECT_EQ(contexts, 1); // skipped: nothing scored, reset or raised
+}
+
+TEST_F(DecisionPass, ANewTargetAbortsTheRunningDecisionAndItIsEnteredAgain) {
+    ValueInput& value = AddConsideration("Value");
+    AddEntity("A");
+    AddEntity("B");
+    value.byTarget = {{"A", 0.9f}};
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Chase", 1.0f, {"Value"});
+    std::vector<Decision*> changes;
+    auto subscription =
+        brain_->DecisionChanged.Subscribe([&](Decision* changed) { changes.push_back(changed); });
+    Decide();
+    brain_->ExecuteDecision(0.1f);
+    ASSERT_TRUE(decision.IsRunning());
+    value.byTarget = {{"B", 0.9f}};
+    Decide(); // the same decision on another target: aborted at once
+    EXPECT_EQ(decision.GetCurrentStatus(), Status::Aborted);
+    brain_->ExecuteDecision(0.1f); // it ends Aborted; maker and intelligence end
+    EXPECT_EQ(decision.GetEndStatus(), EndStatus::Aborted);
+    brain_->ExecuteDecision(0.1f); // entered again, with the new target
+    EXPECT_TRUE(decision.IsRunning());
+    EXPECT_EQ(decision.GetContext().GetTarget(), entities_[1].get());
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_EQ(changes.back(), &decision);
+}
+
+TEST_F(DecisionPass, AGameInputThatThrowsStillDropsThePassCaches) {
+    ValueInput& value = AddConsideration("Value");
+    value.SetEnableCachePerTarget(true);
+    AddEntity("A");
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Pick", 1.0f, {"Value"});
+    AddFilter(decision, "All", {"Agent", "A"});
+    value.throws = true;
+    EXPECT_THROW(Decide(), std::runtime_error);
+    EXPECT_TRUE(brain_->GetTargetFilters().GetItem("All")->GetTargetCache().empty());
+    value.throws = false;
+    value.byTarget = {{"A", 0.7f}};
+    Decide();
+    EXPECT_EQ(Winner(), "Pick@A");
+}
+
+TEST_F(DecisionPass, ThePreviewScoresOnceWithoutTargetsAndShowsTheMakersContextAtOnce) {
+    brain_->SetIsRuntime(false);
+    ValueInput& value = AddConsideration("Value");
+    value.SetValue(0.25f); // the editor's value: the preview samples nothing
+    AddEntity("A");
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Pick", 1.0f, {"Value"});
+    AddFilter(decision, "All", {"A"});
+    int makerContexts = 0;
+    auto subscription = maker.ContextChanged.Subscribe([&](const DecisionMakerContext&) { ++makerContexts; });
+    brain_->MakeDecision(nullptr);
+    EXPECT_EQ(value.evaluations, 0);
+    EXPECT_EQ(makerContexts, 1);
+    EXPECT_EQ(brain_->GetContext().score, 0.25f);
+    EXPECT_EQ(Winner(), "Pick@-");
+}
+
+TEST(CognaraUtils, GeometricMean) {
+    const float scores[] = {0.25f, 1.0f};
+    EXPECT_EQ(Cognara::CalculateGeometricMean(scores), 0.5f);
+    EXPECT_THROW((void)Cognara::CalculateGeometricMean({}), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Vantorel::Cognara

@@ -1,0 +1,267 @@
+#include "vantorel/decision/decisions/Decision.h"
+
+#include "vantorel/decision/world/UtilityEntity.h"
+
+namespace Vantorel::Cognara {
+
+DecisionContainer::DecisionContainer() = default;
+DecisionContainer::~DecisionContainer() = default;
+
+Decision::Decision(std::unique_ptr<Repeater> task)
+    : task_(task ? std::move(task) : std::make_unique<Repeater>()) {
+}
+
+Decision::~Decision() = default;
+
+void Decision::SetHasNoTarget(bool hasNoTarget) {
+    if (hasNoTarget == hasNoTarget_) {
+        return;
+    }
+    hasNoTarget_ = hasNoTarget;
+    if (DecisionContainer* container = GetContainer()) {
+        container->OnItemHasNoTargetChanged(*this, hasNoTarget);
+    }
+}
+
+bool Decision::GetEnableCompensationFactor() const {
+    const ICognara* intelligence = GetIntelligence();
+    return intelligence != nullptr && intelligence->GetEnableCompensationFactor();
+}
+
+float Decision::GetMomentumBonus() const {
+    const ICognara* intelligence = GetIntelligence();
+    return intelligence == nullptr ? 1.0f : intelligence->GetMomentumBonus();
+}
+
+// ---- considerations and filters
+
+bool Decision::TryAddConsideration(const std::string& name, std::shared_ptr<Consideration> consideration) {
+    return TryAddConsideration(considerations_.GetCount(), name, std::move(consideration));
+}
+
+bool Decision::TryAddConsideration(std::size_t index, const std::string& name,
+                                   std::shared_ptr<Consideration> consideration) {
+    if (!TryAddConsiderationWithoutCompensation(index, name, std::move(consideration))) {
+        return false;
+    }
+    UpdateCompensationFactor();
+    return true;
+}
+
+bool Decision::TryAddConsiderationWithoutCompensation(const std::string& name,
+                                                      std::shared_ptr<Consideration> consideration) {
+    return TryAddConsiderationWithoutCompensation(considerations_.GetCount(), name, std::move(consideration));
+}
+
+bool Decision::TryAddConsiderationWithoutCompensation(std::size_t index, const std::string& name,
+                                                      std::shared_ptr<Consideration> consideration) {
+    return considerations_.TryInsert(index, name, std::move(consideration));
+}
+
+bool Decision::TryRemoveConsideration(std::string_view name) {
+    if (!TryRemoveConsiderationWithoutCompensation(name)) {
+        return false;
+    }
+    UpdateCompensationFactor();
+    return true;
+}
+
+bool Decision::TryRemoveConsiderationWithoutCompensation(std::string_view name) {
+    return considerations_.TryRemove(name);
+}
+
+bool Decision::TryRenameConsideration(std::string_view oldName, const std::string& newName) {
+    return considerations_.TryRename(oldName, newName);
+}
+
+void Decision::Init() {
+    UpdateCompensationFactor();
+}
+
+void Decision::UpdateCompensationFactor() {
+    const auto count = static_cast<float>(considerations_.GetCount());
+    // 1 - 1/n in float; without considerations the factor is never used.
+    compensationFactor_ = count > 0.0f ? 1.0f - 1.0f / count : 0.0f;
+}
+
+bool Decision::TryAddTargetFilter(const std::string& name, std::shared_ptr<TargetFilter> filter) {
+    return targetFilters_.TryAppend(name, std::move(filter));
+}
+
+bool Decision::TryAddTargetFilter(std::size_t index, const std::string& name,
+                                  std::shared_ptr<TargetFilter> filter) {
+    return targetFilters_.TryInsert(index, name, std::move(filter));
+}
+
+// ---- contexts
+
+void Decision::SetContext(const DecisionContext& context) {
+    context_ = context;
+    task_->SetContext(context_);
+}
+
+void Decision::SetNextContext(const DecisionContext& context) {
+    nextContext_ = context;
+    if (HasTargets() && nextContext_.GetTarget() != context_.GetTarget()) {
+        Abort(); // acts only while the decision runs
+    }
+}
+
+// ---- scoring
+
+std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
+    hasTargets = false;
+    const ICognara* intelligence = GetIntelligence();
+    if (hasNoTarget_ || intelligence == nullptr || !intelligence->IsRuntime()) {
+        return {};
+    }
+    hasTargets = true;
+    filteredTargets_.Reset();
+    filteredMembers_.Reset();
+    const auto& filters = targetFilters_.GetEntries();
+    if (filters.empty()) {
+        return {};
+    }
+    for (UtilityEntity* target : filters.front().member->GetTargetCache()) {
+        if (filteredMembers_.TryAdd(target->GetId(), true)) { // repeats collapse
+            filteredTargets_.Append(target);
+        }
+    }
+    for (std::size_t f = 1; f < filters.size(); ++f) {
+        intersectedTargets_.Reset();
+        intersectedMembers_.Reset();
+        for (UtilityEntity* target : filters[f].member->GetTargetCache()) {
+            const std::int32_t id = target->GetId();
+            if (filteredMembers_.Find(id) != nullptr && intersectedMembers_.TryAdd(id, true)) {
+                intersectedTargets_.Append(target);
+            }
+        }
+        filteredTargets_.Reset();
+        filteredMembers_.Reset();
+        for (UtilityEntity* target : intersectedTargets_.GetItems()) {
+            filteredMembers_.TryAdd(target->GetId(), true);
+            filteredTargets_.Append(target);
+        }
+    }
+    intersectedTargets_.Reset();
+    intersectedMembers_.Reset();
+    return filteredTargets_.GetItems();
+}
+
+float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
+    const DecisionResult result = ScoreCached(minToBeat, candidate);
+    candidate.discarded = result.discarded;
+    candidate.score = result.score;
+    float final = candidate.score;
+    // The decision running, or just finished, on the same target keeps a lead.
+    if (candidate.decision == context_.decision && candidate.target == context_.GetTarget()) {
+        final = final * GetMomentumBonus();
+    }
+    candidate.finalScore = final;
+    return final;
+}
+
+DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& candidate) {
+    if (hasNoTarget_) {
+        // The first call of a pass decides for every later call, whatever bar they bring.
+        if (noTargetResult_.IsNull()) {
+            noTargetResult_ = ScoreFresh(minToBeat, candidate);
+        }
+        return noTargetResult_;
+    }
+    if (!enableCachePerTarget_) {
+        return ScoreFresh(minToBeat, candidate);
+    }
+    const std::int32_t key = candidate.target == nullptr ? -1 : candidate.target->GetId();
+    if (const CachedScore* cached = targetResults_.Find(key)) {
+        return DecisionResult{this, cached->discarded, cached->score};
+    }
+    const DecisionResult result = ScoreFresh(minToBeat, candidate);
+    if (!result.discarded) {
+        targetResults_.TryAdd(key, CachedScore{result.discarded, result.score}); // never under a key below 0
+    }
+    return result;
+}
+
+DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& candidate) {
+    DecisionResult result{this, false, 0.0f};
+    const auto& considerations = considerations_.GetEntries();
+    if (considerations.empty()) {
+        return result;
+    }
+    const bool compensate = GetEnableCompensationFactor();
+    float weight = weight_;
+    for (const auto& entry : considerations) {
+        // The bar comes first: NaN never compares true, so it never discards.
+        if (weight > 0.0f && weight > minToBeat) {
+            ConsiderationContext context(entry.member.get(), candidate.target, this, candidate.decisionMaker);
+            float score = entry.member->CalculateScore(context);
+            if (compensate) {
+                score = score + score * ((1.0f - score) * compensationFactor_);
+            }
+            weight = weight * score;
+        } else {
+            weight = 0.0f;
+            result.discarded = true;
+            break;
+        }
+    }
+    result.score = weight;
+    return result;
+}
+
+void Decision::ResetCaches() noexcept {
+    noTargetResult_ = DecisionResult{};
+    targetResults_.Reset();
+    filteredTargets_.Reset();
+    filteredMembers_.Reset();
+    intersectedTargets_.Reset();
+    intersectedMembers_.Reset();
+}
+
+// ---- as a state
+
+bool Decision::CanGoToNextState() const {
+    return !keepRunningUntilFinished_ || GetCurrentStatus() == Status::End;
+}
+
+void Decision::OnEnter() {
+    SetContext(nextContext_);
+}
+
+void Decision::ResetState() {
+    context_ = DecisionContext::Null();
+    nextContext_ = DecisionContext::Null();
+}
+
+UpdateStatus Decision::OnUpdate(float deltaTime) {
+    if (HasTargets()) {
+        const UtilityEntity* target = context_.GetTarget();
+        if (target == nullptr || !target->IsEnabled() || target->IsDestroyed()) {
+            task_->Abort();
+            return UpdateStatus::Failure;
+        }
+    }
+    switch (task_->Execute(deltaTime)) {
+    case ExecuteStatus::Running:
+        return UpdateStatus::Running;
+    case ExecuteStatus::End:
+        return task_->GetEndStatus() == EndStatus::Success ? UpdateStatus::Success : UpdateStatus::Failure;
+    default:
+        return UpdateStatus::Failure;
+    }
+}
+
+void Decision::OnAbort() {
+    task_->Abort();
+}
+
+void Decision::OnEnd() {
+    task_->End();
+}
+
+void Decision::OnRootObjectChanged(ICognara* intelligence) {
+    task_->SetRootObject(intelligence);
+}
+
+} // namespace Vantorel::Cognara

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "vantorel/common/containers/ContainerItem.h"
+#include "vantorel/decision/decisions/DecisionContext.h"
+#include "vantorel/decision/members/CognaraMemberContainer.h"
+#include "vantorel/decision/members/CognaraMemberState.h"
+#include "vantorel/decision/members/NamedMemberList.h"
+#include "vantorel/decision/scoring/Consideration.h"
+#include "vantorel/decision/scoring/PassScratch.h"
+#include "vantorel/decision/scoring/TargetFilter.h"
+#include "vantorel/decision/tasks/Repeater.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace Vantorel::Cognara {
+
+class Decision;
+
+/// The decisions of one intelligence, with those that need no target.
+class DecisionContainer final : public NoTargetContainer<Decision> {
+public:
+    DecisionContainer();
+    ~DecisionContainer() override;
+};
+
+/// One thing an agent can do: a weight multiplied by the scores of its considerations, the target
+/// filters that choose what it may target, per-pass caches of its score, and a task tree that runs
+/// while it is the chosen decision. A state of its decision maker's machine.
+class Decision final : public Common::ContainerItemBase<DecisionContainer, CognaraMemberState>,
+                       public virtual INoTargetItem {
+public:
+    /// Runs `task` (a new repeater that repeats for ever when none is given).
+    explicit Decision(std::unique_ptr<Repeater> task = nullptr);
+    ~Decision() override;
+
+    [[nodiscard]] float GetWeight() const { return weight_; }
+    void SetWeight(float weight) { weight_ = weight; }
+    [[nodiscard]] const std::string& GetCategory() const { return category_; }
+    void SetCategory(std::string category) { category_ = std::move(category); }
+    [[nodiscard]] bool GetEnableCachePerTarget() const { return enableCachePerTarget_; }
+    void SetEnableCachePerTarget(bool enable) { enableCachePerTarget_ = enable; }
+    [[nodiscard]] bool GetKeepRunningUntilFinished() const { return keepRunningUntilFinished_; }
+    void SetKeepRunningUntilFinished(bool keep) { keepRunningUntilFinished_ = keep; }
+    [[nodiscard]] bool HasNoTarget() const override { return hasNoTarget_; }
+    /// On a real change, stores the flag and updates the no-target list of the container holding it.
+    void SetHasNoTarget(bool hasNoTarget);
+    /// The intelligence's scoring settings; off and 1 without an intelligence.
+    [[nodiscard]] bool GetEnableCompensationFactor() const;
+    [[nodiscard]] float GetMomentumBonus() const;
+    /// 1 - 1/n for n considerations.
+    [[nodiscard]] float GetCompensationFactor() const { return compensationFactor_; }
+
+    /// The root of the task tree.
+    [[nodiscard]] Repeater& GetTask() const { return *task_; }
+
+    // Considerations, in scoring order, each listed under a name of its own.
+    [[nodiscard]] const auto& GetConsiderations() const { return considerations_.GetEntries(); }
+    [[nodiscard]] bool HasConsideration(std::string_view name) const {
+        return considerations_.Contains(name);
+    }
+    bool TryAddConsideration(const std::string& name, std::shared_ptr<Consideration> consideration);
+    bool TryAddConsideration(std::size_t index, const std::string& name,
+                             std::shared_ptr<Consideration> consideration);
+    bool TryAddConsiderationWithoutCompensation(const std::string& name,
+                                                std::shared_ptr<Consideration> consideration);
+    bool TryAddConsiderationWithoutCompensation(std::size_t index, const std::string& name,
+                                                std::shared_ptr<Consideration> consideration);
+    bool TryRemoveConsideration(std::string_view name);
+    bool TryRemoveConsiderationWithoutCompensation(std::string_view name);
+    /// Lists the consideration under its new name, in its place.
+    bool TryRenameConsideration(std::string_view oldName, const std::string& newName);
+    [[nodiscard]] Consideration* GetConsideration(std::string_view name) const {
+        return considerations_.Get(name);
+    }
+    void MoveConsideration(std::size_t sourceIndex, std::size_t destIndex) {
+        considerations_.Move(sourceIndex, destIndex);
+    }
+    /// Recomputes the compensation factor from the current count.
+    void Init();
+
+    // Target filters, in filtering order.
+    [[nodiscard]] const auto& GetTargetFilters() const { return targetFilters_.GetEntries(); }
+    [[nodiscard]] bool HasTargetFilter(std::string_view name) const { return targetFilters_.Contains(name); }
+    bool TryAddTargetFilter(const std::string& name, std::shared_ptr<TargetFilter> filter);
+    bool TryAddTargetFilter(std::size_t index, const std::string& name, std::shared_ptr<TargetFilter> filter);
+    bool TryRemoveTargetFilter(std::string_view name) { return targetFilters_.TryRemove(name); }
+    bool TryRenameTargetFilter(std::string_view oldName, const std::string& newName) {
+        return targetFilters_.TryRename(oldName, newName);
+    }
+    [[nodiscard]] TargetFilter* GetTargetFilter(std::string_view name) const {
+        return targetFilters_.Get(name);
+    }
+    void MoveTargetFilter(std::size_t sourceIndex, std::size_t destIndex) {
+        targetFilters_.Move(sourceIndex, destIndex);
+    }
+
+    /// The context the decision runs with; setting it gives it to the whole task tree.
+    [[nodiscard]] const DecisionContext& GetContext() const { return context_; }
+    void SetContext(const DecisionContext& context);
+    /// The context chosen by the last pass this decision won. A new target aborts a running decision.
+    [[nodiscard]] const DecisionContext& GetNextContext() const { return nextContext_; }
+    void SetNextContext(const DecisionContext& context);
+
+    /// The entities that passed every filter this pass, in the last filter's order; none for a
+    /// decision without targets and in the editor's preview. Overwritten by the next call.
+    [[nodiscard]] std::span<UtilityEntity* const> GetFilteredTargets(bool& hasTargets);
+    /// Scores the candidate against `minToBeat`, fills its score, final score and discarded flag, and
+    /// returns the final score.
+    float CalculateScore(float minToBeat, DecisionCandidate& candidate);
+    /// Forgets this pass's cached scores and filtered targets. Callable at any time, also on a
+    /// cleanup path.
+    void ResetCaches() noexcept;
+
+    // As a state of its decision maker (its name is the one its container holds it under).
+    [[nodiscard]] bool CanGoToNextState() const override;
+
+private:
+    struct CachedScore {
+        bool discarded = false;
+        float score = 0.0f;
+    };
+
+    [[nodiscard]] bool HasTargets() const { return !hasNoTarget_; }
+    DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
+    DecisionResult ScoreCached(float minToBeat, const DecisionCandidate& candidate);
+    void UpdateCompensationFactor();
+
+    UpdateStatus OnUpdate(float deltaTime) override;
+    void OnEnd() override;
+    void OnAbort() override;
+    void ResetState() override;
+    void OnEnter() override;
+    void OnRootObjectChanged(ICognara* intelligence) override;
+
+    NamedMemberList<Consideration> considerations_;
+    NamedMemberList<TargetFilter> targetFilters_;
+    DecisionContext nextContext_;
+    DecisionContext context_;
+    DecisionResult noTargetResult_;
+    TargetResultCache<CachedScore> targetResults_;
+    // The filtering's lists and memberships, borrowed for the pass.
+    PassList<UtilityEntity> filteredTargets_;
+    PassList<UtilityEntity> intersectedTargets_;
+    TargetResultCache<bool> filteredMembers_;
+    TargetResultCache<bool> intersectedMembers_;
+    std::unique_ptr<Repeater> task_;
+    float weight_ = 0.0f;
+    float compensationFactor_ = 0.0f;
+    std::string category_;
+    bool keepRunningUntilFinished_ = false;
+    bool hasNoTarget_ = false;
+    bool enableCachePerTarget_ = false;
+};
+
+} // namespace Vantorel::Cognara

@@ -1,0 +1,112 @@
+#include "vantorel/decision/decisions/DecisionMaker.h"
+
+#include "vantorel/decision/world/UtilityAgent.h"
+
+namespace Vantorel::Cognara {
+
+namespace {
+// The world's enabled entities give references, a decision's filtered targets pointers.
+UtilityEntity* AsTarget(UtilityEntity& entity) {
+    return &entity;
+}
+UtilityEntity* AsTarget(UtilityEntity* entity) {
+    return entity;
+}
+} // namespace
+
+DecisionMakerContainer::DecisionMakerContainer() = default;
+DecisionMakerContainer::~DecisionMakerContainer() = default;
+
+DecisionMaker::DecisionMaker() = default;
+DecisionMaker::~DecisionMaker() = default;
+
+void DecisionMaker::SetContext(const DecisionMakerContext& context) {
+    context_ = context;
+    ContextChanged.Raise(context_);
+}
+
+void DecisionMaker::SetNextContext(const DecisionMakerContext& context) {
+    nextContext_ = context;
+    if (!IsRuntime()) {
+        SetContext(nextContext_);
+    }
+}
+
+void DecisionMaker::OnEnter() {
+    SetContext(nextContext_);
+}
+
+void DecisionMaker::ResetState() {
+    context_ = DecisionMakerContext::Null();
+    nextContext_ = DecisionMakerContext::Null();
+}
+
+std::string DecisionMaker::GetAgentName() const {
+    const UtilityAgent* agent = GetAgent();
+    return agent == nullptr ? std::string() : agent->GetName();
+}
+
+DecisionCandidate DecisionMaker::MakeDecision(TargetRange* entities, float minToBeat,
+                                              DecisionMakerContext& makerContext) {
+    DecisionCandidate best;
+    float bar = minToBeat;
+    for (const auto& entry : decisions_.GetEntries()) {
+        Decision& decision = *entry.member;
+        DecisionCandidate candidate;
+        if (decision.HasNoTarget()) {
+            candidate = ScoreWithoutTarget(decision, bar);
+        } else if (decision.GetTargetFilters().empty()) {
+            candidate = entities == nullptr ? ScoreWithoutTarget(decision, bar)
+                                            : ScoreOverTargets(decision, *entities, bar);
+        } else {
+            bool hasTargets = false;
+            const auto filtered = decision.GetFilteredTargets(hasTargets);
+            candidate =
+                hasTargets ? ScoreOverTargets(decision, filtered, bar) : ScoreWithoutTarget(decision, bar);
+        }
+        // Strictly greater: on a tie the earlier candidate keeps its place.
+        if (candidate.finalScore > bar) {
+            best = candidate;
+            bar = candidate.finalScore;
+        }
+        if (best.IsNull()) {
+            best = candidate; // the first candidate is the fallback, the bar stays
+        }
+    }
+    makerContext.bestDecision = best.decision;
+    makerContext.score = best.finalScore;
+    return best;
+}
+
+template <class Targets>
+DecisionCandidate DecisionMaker::ScoreOverTargets(Decision& decision, const Targets& targets,
+                                                  float minToBeat) {
+    DecisionCandidate best;
+    float bar = minToBeat;
+    bool any = false;
+    for (auto&& item : targets) {
+        UtilityEntity* target = AsTarget(item);
+        any = true;
+        DecisionCandidate candidate{&decision, target, this};
+        const float score = decision.CalculateScore(bar, candidate);
+        if (score > bar) {
+            best = candidate;
+            bar = score;
+        }
+        if (best.IsNull()) {
+            best = candidate;
+        }
+    }
+    if (!any) {
+        best = DecisionCandidate{&decision, nullptr, this}; // not scored: 0, not discarded
+    }
+    return best;
+}
+
+DecisionCandidate DecisionMaker::ScoreWithoutTarget(Decision& decision, float minToBeat) {
+    DecisionCandidate candidate{&decision, nullptr, this};
+    decision.CalculateScore(minToBeat, candidate);
+    return candidate;
+}
+
+} // namespace Vantorel::Cognara

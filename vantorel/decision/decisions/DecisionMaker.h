@@ -1,0 +1,82 @@
+#pragma once
+
+#include "vantorel/common/containers/ContainerItem.h"
+#include "vantorel/decision/decisions/Decision.h"
+#include "vantorel/decision/decisions/DecisionContext.h"
+#include "vantorel/decision/members/CognaraMemberContainer.h"
+#include "vantorel/decision/members/CognaraMemberStateMachineState.h"
+#include "vantorel/decision/members/NamedMemberList.h"
+#include "vantorel/platform/core/Event.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+namespace Vantorel::Cognara {
+
+class DecisionMaker;
+
+/// The decision makers of one intelligence.
+class DecisionMakerContainer final : public CognaraMemberContainer<DecisionMaker> {
+public:
+    DecisionMakerContainer();
+    ~DecisionMakerContainer() override;
+};
+
+/// A group of decisions that compete with each other. In a pass it walks its decisions in order and
+/// reports its best candidate against the best score so far; as a state of the intelligence it is a
+/// state machine over its decisions, so the chosen decision runs while it is current.
+class DecisionMaker final
+    : public Common::ContainerItemBase<DecisionMakerContainer, CognaraMemberStateMachineState<Decision>> {
+public:
+    DecisionMaker();
+    ~DecisionMaker() override;
+
+    // Decisions in scoring order; a decision may belong to several makers.
+    [[nodiscard]] const auto& GetDecisions() const { return decisions_.GetEntries(); }
+    [[nodiscard]] bool HasDecision(std::string_view name) const { return decisions_.Contains(name); }
+    bool TryAddDecision(const std::string& name, std::shared_ptr<Decision> decision) {
+        return decisions_.TryAppend(name, std::move(decision));
+    }
+    bool TryAddDecision(std::size_t index, const std::string& name, std::shared_ptr<Decision> decision) {
+        return decisions_.TryInsert(index, name, std::move(decision));
+    }
+    bool TryRemoveDecision(std::string_view name) { return decisions_.TryRemove(name); }
+    bool TryRenameDecision(std::string_view oldName, const std::string& newName) {
+        return decisions_.TryRename(oldName, newName);
+    }
+    [[nodiscard]] Decision* GetDecision(std::string_view name) const { return decisions_.Get(name); }
+    void MoveDecision(std::size_t sourceIndex, std::size_t destIndex) {
+        decisions_.Move(sourceIndex, destIndex);
+    }
+
+    /// Raised on every set of the context, with it.
+    Platform::Event<const DecisionMakerContext&> ContextChanged;
+    [[nodiscard]] const DecisionMakerContext& GetContext() const { return context_; }
+    /// Stores the context and raises ContextChanged, with no equality test.
+    void SetContext(const DecisionMakerContext& context);
+    [[nodiscard]] const DecisionMakerContext& GetNextContext() const { return nextContext_; }
+    /// Stores the context; in the editor's preview (not runtime) it also becomes the context at once.
+    void SetNextContext(const DecisionMakerContext& context);
+
+    /// The best candidate of this maker's decisions against `minToBeat`; fills `makerContext`'s best
+    /// decision and score. The first decision's candidate stays best until a later one beats the bar.
+    DecisionCandidate MakeDecision(TargetRange* entities, float minToBeat,
+                                   DecisionMakerContext& makerContext);
+
+    [[nodiscard]] std::string GetAgentName() const override;
+
+private:
+    template <class Targets>
+    DecisionCandidate ScoreOverTargets(Decision& decision, const Targets& targets, float minToBeat);
+    DecisionCandidate ScoreWithoutTarget(Decision& decision, float minToBeat);
+
+    void OnEnter() override;
+    void ResetState() override;
+
+    NamedMemberList<Decision> decisions_;
+    DecisionMakerContext context_;
+    DecisionMakerContext nextContext_;
+};
+
+} // namespace Vantorel::Cognara
