@@ -10,8 +10,15 @@ namespace Vantorel::Cognara {
 /// The tree expects, in this order: children attached, the intelligence set (SetRootObject), Wake()
 /// once, the decision's context pushed (SetContext) before each run, then Execute() once a frame
 /// while the decision runs, and Abort() and End() when the decision is abandoned.
+class ActionTask;
+class Composite;
+
 class Task : public CognaraMemberTask {
 public:
+    /// This task as an action of a decision, or none: callbacks reach actions without a cast.
+    [[nodiscard]] virtual ActionTask* AsAction() { return nullptr; }
+    [[nodiscard]] virtual Composite* AsComposite() { return nullptr; }
+
     /// The composite or decorator that holds this task (and owns it); none at the root or detached.
     [[nodiscard]] Task* GetParent() const { return parent_; }
     /// Set by the composite or decorator that attaches or detaches the task.
