@@ -65,6 +65,7 @@ TEST(TargetFilters, CachesBorrowTheirStorageForThePassOnly) {
     auto a = targets.Add();
     // Many agents passing one after the other reuse the same storage, however many filters they have.
     std::vector<std::unique_ptr<OtherFilter>> filters;
+    filters.reserve(3);
     for (int i = 0; i < 3; ++i) {
         filters.push_back(std::make_unique<OtherFilter>());
     }
