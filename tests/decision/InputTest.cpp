@@ -206,6 +206,7 @@ TEST(TargetResultCache, ReusedStorageForgetsTheEarlierBorrowersResults) {
 
 TEST(TargetResultCache, PassesOfManyAgentsReuseTheSameStorage) {
     std::vector<std::unique_ptr<TargetResultCache<double>>> members;
+    members.reserve(4);
     for (int i = 0; i < 4; ++i) {
         members.push_back(std::make_unique<TargetResultCache<double>>());
     }
