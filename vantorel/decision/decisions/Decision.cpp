@@ -14,13 +14,7 @@ Decision::Decision(std::unique_ptr<Repeater> task)
 Decision::~Decision() = default;
 
 void Decision::SetHasNoTarget(bool hasNoTarget) {
-    if (hasNoTarget == hasNoTarget_) {
-        return;
-    }
-    hasNoTarget_ = hasNoTarget;
-    if (DecisionContainer* container = GetContainer()) {
-        container->OnItemHasNoTargetChanged(*this, hasNoTarget);
-    }
+    ChangeNoTargetFlag<Decision>(*this, hasNoTarget_, hasNoTarget, GetContainer());
 }
 
 bool Decision::GetEnableCompensationFactor() const {

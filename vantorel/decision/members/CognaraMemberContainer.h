@@ -82,4 +82,17 @@ private:
     std::vector<TItem*> noTargetItems_; // held items only: an item leaves the list when it is removed
 };
 
+/// Sets an item's no-target flag on a real change, and keeps the no-target list of the container that
+/// holds it (none when it is held by none) current.
+template <class TItem>
+void ChangeNoTargetFlag(TItem& item, bool& flag, bool hasNoTarget, NoTargetContainer<TItem>* container) {
+    if (hasNoTarget == flag) {
+        return;
+    }
+    flag = hasNoTarget;
+    if (container != nullptr) {
+        container->OnItemHasNoTargetChanged(item, hasNoTarget);
+    }
+}
+
 } // namespace Vantorel::Cognara

@@ -28,13 +28,7 @@ float Consideration::GetNormalizedInput() const {
 }
 
 void Consideration::SetHasNoTarget(bool hasNoTarget) {
-    if (hasNoTarget == hasNoTarget_) {
-        return;
-    }
-    hasNoTarget_ = hasNoTarget;
-    if (ConsiderationContainer* container = GetContainer()) {
-        container->OnItemHasNoTargetChanged(*this, hasNoTarget);
-    }
+    ChangeNoTargetFlag<Consideration>(*this, hasNoTarget_, hasNoTarget, GetContainer());
 }
 
 void Consideration::SetScore(float score) {

@@ -5,13 +5,7 @@ namespace Vantorel::Cognara {
 Input::~Input() = default;
 
 void Input::SetHasNoTarget(bool hasNoTarget) {
-    if (hasNoTarget == hasNoTarget_) {
-        return;
-    }
-    hasNoTarget_ = hasNoTarget;
-    if (InputContainer* container = GetContainer()) {
-        container->OnItemHasNoTargetChanged(*this, hasNoTarget);
-    }
+    ChangeNoTargetFlag<Input>(*this, hasNoTarget_, hasNoTarget, GetContainer());
 }
 
 InputContainer::InputContainer() = default;

@@ -5,13 +5,7 @@ namespace Vantorel::Cognara {
 InputNormalization::~InputNormalization() = default;
 
 void InputNormalization::SetHasNoTarget(bool hasNoTarget) {
-    if (hasNoTarget == hasNoTarget_) {
-        return;
-    }
-    hasNoTarget_ = hasNoTarget;
-    if (InputNormalizationContainer* container = GetContainer()) {
-        container->OnItemHasNoTargetChanged(*this, hasNoTarget);
-    }
+    ChangeNoTargetFlag<InputNormalization>(*this, hasNoTarget_, hasNoTarget, GetContainer());
 }
 
 void InputNormalization::SetNormalizedInput(float normalizedInput) {
