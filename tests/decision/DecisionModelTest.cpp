@@ -171,6 +171,7 @@ TEST_F(DecisionModelTest, SwitchingTheExecutionModeMovesTheActionsIntoANewCompos
         tasks);
     for (ActionTask* task : tasks) {
         EXPECT_EQ(task->GetParent(), parallel);
+        EXPECT_EQ(task->GetIntelligence(), model_->GetRuntime().get());
     }
     EXPECT_EQ(chase_->GetActionExecutionMode(), ActionExecutionMode::Parallel);
     EXPECT_THROW(chase_->SetActionsExecutionMode(static_cast<ActionExecutionMode>(3), false),
