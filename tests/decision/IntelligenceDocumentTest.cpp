@@ -1,0 +1,176 @@
+// The intelligence document: the project's skirmish document loads into an asset, writes back to the
+// same text, and builds a running intelligence whose members are linked by name.
+#include "ModelFixture.h"
+
+#include "vantorel/decision/models/CognaraAsset.h"
+#include "vantorel/decision/scoring/BasicInputs.h"
+#include "vantorel/decision/scoring/Normalizations.h"
+#include "vantorel/decision/tasks/Composite.h"
+#include "vantorel/decision/world/Brinmoor.h"
+#include "vantorel/decision/world/UtilityAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vantorel::Cognara {
+namespace {
+
+using Testing::ReadModel;
+using Testing::WriteModel;
+
+template <class TEntries>
+std::vector<std::string> NamesOf(const TEntries& entries) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+class IntelligenceDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Testing::RegisterModelFixtureTypes();
+        skirmish_ = Testing::ReadTestData("skirmish.json");
+        ASSERT_FALSE(skirmish_.empty());
+    }
+
+    std::string skirmish_;
+};
+
+TEST_F(IntelligenceDocument, SkirmishLoadsIntoAnAssetAndWritesBackToAFixedPoint) {
+    CognaraAsset asset;
+    asset.ImportModel(skirmish_);
+    const std::shared_ptr<CognaraModel>& model = asset.GetModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetAsset(), &asset);
+    EXPECT_EQ(model->GetDecisions().GetCount(), 5);
+
+    const std::string written = WriteModel(*model);
+    const std::shared_ptr<CognaraModel> reread = ReadModel(written);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(WriteModel(*reread), written);
+    // Every name, list and setting survived, in order.
+    EXPECT_NE(written.find(R"("Considerations":["IsNear","IsHealthy"])"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("Decisions":["Flee","Hide","Rest"])"), std::string::npos);
+    EXPECT_NE(written.find(R"("Input":"MyHealth")"), std::string::npos);
+}
+
+TEST_F(IntelligenceDocument, TheRuntimeIntelligenceHasItsNamedMembersLinked) {
+    CognaraAsset asset;
+    asset.ImportModel(skirmish_);
+    const std::shared_ptr<Cognara>& brain = asset.GetRuntime();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_TRUE(brain->GetEnableCompensationFactor());
+    EXPECT_FLOAT_EQ(brain->GetMomentumBonus(), 1.1f);
+
+    Decision* chase = brain->GetDecisions().GetItem("Chase");
+    ASSERT_NE(chase, nullptr);
+    EXPECT_EQ(NamesOf(chase->GetConsiderations()), (std::vector<std::string>{"IsNear", "IsHealthy"}));
+    EXPECT_EQ(NamesOf(chase->GetTargetFilters()), (std::vector<std::string>{"Agents", "Others"}));
+    EXPECT_EQ(chase->GetConsiderations()[0].member.get(), brain->GetConsiderations().GetItem("IsNear"));
+    EXPECT_EQ(chase->GetTargetFilters()[1].member.get(), brain->GetTargetFilters().GetItem("Others"));
+    EXPECT_EQ(chase->GetTask().GetMaxRepeatCount(), 0);
+    const auto* actions = dynamic_cast<const Composite*>(chase->GetTask().GetChild());
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->GetChildCount(), 3u);
+
+    DecisionMaker* survive = brain->GetDecisionMakers().GetItem("Survive");
+    ASSERT_NE(survive, nullptr);
+    EXPECT_EQ(NamesOf(survive->GetDecisions()), (std::vector<std::string>{"Flee", "Hide", "Rest"}));
+    EXPECT_EQ(survive->GetDecision("Rest"), brain->GetDecisions().GetItem("Rest"));
+
+    // Consideration -> normalization -> input, and the input's reference reads the runtime blackboard.
+    InputNormalization* healthOverFull = brain->GetInputNormalizations().GetItem("HealthOverFull");
+    EXPECT_EQ(brain->GetConsiderations().GetItem("IsHealthy")->GetInputNormalization(), healthOverFull);
+    auto* myHealth = dynamic_cast<BasicInputFloat*>(brain->GetInputs().GetItem("MyHealth"));
+    ASSERT_NE(myHealth, nullptr);
+    EXPECT_EQ(healthOverFull->GetInput(), myHealth);
+    EXPECT_EQ(myHealth->inputValue.GetBlackboard(), brain->GetBlackboard());
+    EXPECT_FLOAT_EQ(myHealth->inputValue.GetValue(), 30.0f);
+    auto* overSight = dynamic_cast<DivideByMaxValueNormalizationFloat*>(
+        brain->GetInputNormalizations().GetItem("DistanceOverSight"));
+    ASSERT_NE(overSight, nullptr);
+    EXPECT_FLOAT_EQ(overSight->maxValue.GetValue(), 40.0f);
+}
+
+TEST_F(IntelligenceDocument, TheLoadedIntelligenceDecidesOverAWorld) {
+    CognaraAsset asset;
+    asset.SetIsRuntime(true);
+    asset.ImportModel(skirmish_);
+    std::shared_ptr<Cognara> brain = asset.GetRuntime();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_TRUE(brain->IsRuntime());
+
+    Brinmoor world;
+    auto agent = std::make_shared<UtilityAgent>(brain);
+    auto rival = std::make_shared<UtilityAgent>();
+    for (const auto& [entity, name] :
+         {std::pair<UtilityEntity*, const char*>{agent.get(), "Agent"}, {rival.get(), "Rival"}}) {
+        entity->SetName(name);
+        entity->OnActivated();
+        entity->RegisterImmediate(&world);
+    }
+    world.Start();
+    TargetRange targets = world.GetEnabledEntities();
+    brain->MakeDecision(&targets);
+
+    // The rival passes both filters of the fighting decisions. At distance 0 and half health,
+    // attacking (weight 2, considerations 1 and 0.5) beats the rest, which weigh 1.5 or less.
+    const CognaraContext& context = brain->GetContext();
+    ASSERT_NE(context.bestDecision, nullptr);
+    EXPECT_EQ(context.bestDecision->GetName(), "Attack");
+    EXPECT_EQ(context.bestDecisionMaker->GetName(), "Fight");
+    EXPECT_EQ(context.bestDecision->GetNextContext().GetTarget(), rival.get());
+}
+
+TEST_F(IntelligenceDocument, ADecisionNamedByTwoMakersIsOneRuntimeDecision) {
+    std::string text = skirmish_;
+    const std::string survive = R"("Flee",)";
+    text.replace(text.find(survive), survive.size(), R"("Flee", "Chase",)");
+    const std::shared_ptr<CognaraModel> model = ReadModel(text);
+    ASSERT_NE(model, nullptr);
+    Cognara& brain = *model->GetRuntime();
+    Decision* chase = brain.GetDecisions().GetItem("Chase");
+    EXPECT_EQ(brain.GetDecisionMakers().GetItem("Fight")->GetDecision("Chase"), chase);
+    EXPECT_EQ(brain.GetDecisionMakers().GetItem("Survive")->GetDecision("Chase"), chase);
+}
+
+TEST_F(IntelligenceDocument, AnOlderDocumentLoadsAtTheCurrentVersion) {
+    std::string text = skirmish_;
+    text.replace(text.find(R"("DataVersion": 2)"), 16, R"("DataVersion": 1)");
+    CognaraAsset asset;
+    asset.ImportModel(text);
+    ASSERT_NE(asset.GetModel(), nullptr);
+    EXPECT_EQ(asset.GetModel()->GetDataVersion(), 2);
+}
+
+TEST_F(IntelligenceDocument, AnUnknownActionExecutionModeFailsTheReadWithAReason) {
+    std::string text = skirmish_;
+    const std::string mode = R"("ActionExecutionMode": 0)";
+    text.replace(text.find(mode), mode.size(), R"("ActionExecutionMode": 7)");
+    std::shared_ptr<CognaraModel> model;
+    std::string reason;
+    EXPECT_FALSE(Common::DataSerializer::TryDeserialize(text, {}, model, &reason));
+    EXPECT_EQ(model, nullptr);
+    EXPECT_NE(reason.find("ActionExecutionMode"), std::string::npos) << reason;
+}
+
+TEST_F(IntelligenceDocument, ANewModelIsEmptyWithTheDefaultSettings) {
+    CognaraModel model;
+    EXPECT_TRUE(model.GetEnableCompensationFactor());
+    EXPECT_FLOAT_EQ(model.GetMomentumBonus(), 1.1f);
+    EXPECT_EQ(model.GetDecisions().GetCount(), 0);
+    Cognara& brain = *model.GetRuntime();
+    EXPECT_EQ(brain.GetDecisionMakers().GetCount(), 0);
+    brain.MakeDecision(nullptr);
+    EXPECT_EQ(brain.GetContext().bestDecisionMaker, nullptr);
+
+    model.SetMomentumBonus(1.5f);
+    EXPECT_FLOAT_EQ(brain.GetMomentumBonus(), 1.5f);
+}
+
+} // namespace
+} // namespace Vantorel::Cognara

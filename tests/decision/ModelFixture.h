@@ -1,0 +1,81 @@
+#pragma once
+
+#include "vantorel/common/blackboard/VariableReference.h"
+#include "vantorel/common/persistence/DataSerializer.h"
+#include "vantorel/common/reflection/TypeUtils.h"
+#include "vantorel/decision/Registration.h"
+#include "vantorel/decision/actions/ActionTask.h"
+#include "vantorel/decision/models/CognaraModel.h"
+#include "vantorel/decision/scoring/Input.h"
+#include "vantorel/decision/world/UtilityEntity.h"
+#include "vantorel/platform/reflection/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+// Loading intelligence documents in tests: the registration, the project's skirmish document, and
+// stand-ins for the two library classes it names while the library is not linked in.
+
+namespace Vantorel::Cognara::Testing {
+
+/// Stands in for the library's wait: runs until `WaitTime` seconds have passed.
+class StandInWait final : public ActionTask {
+public:
+    Common::VariableReference<float> waitTime = 1.0f;
+
+protected:
+    UpdateStatus OnUpdate(float deltaTime) override {
+        elapsed_ += deltaTime;
+        return elapsed_ >= waitTime.GetValue() ? UpdateStatus::Success : UpdateStatus::Running;
+    }
+
+private:
+    float elapsed_ = 0.0f;
+};
+
+/// Stands in for the library's distance input: every target is at distance 0.
+class StandInDistance final : public InputOf<float> {
+protected:
+    float OnGetRawInput(const InputContext& /*context*/) override { return 0.0f; }
+};
+
+inline void RegisterModelFixtureTypes() {
+    RegisterDecisionTypes();
+    auto& types = Platform::TypeRegistry::Instance();
+    if (Common::TypeUtils::GetType("Vantorel.Cognara.Lib.Wait") == nullptr) {
+        types.Class<StandInWait, ActionTask>("Vantorel.Cognara.Lib.Wait")
+            .Field("WaitTime", &StandInWait::waitTime);
+    }
+    if (Common::TypeUtils::GetType("Vantorel.Cognara.Lib.DistanceToTargetInput") == nullptr) {
+        types.Class<StandInDistance, InputOf<float>>("Vantorel.Cognara.Lib.DistanceToTargetInput");
+    }
+}
+
+inline std::string ReadTestData(const std::string& fileName) {
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / fileName;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// A model read from `text`; fails the test with the reader's reason when it cannot be read.
+inline std::shared_ptr<CognaraModel> ReadModel(const std::string& text) {
+    std::shared_ptr<CognaraModel> model;
+    std::string reason;
+    EXPECT_TRUE(Common::DataSerializer::TryDeserialize(text, {}, model, &reason)) << reason;
+    return model;
+}
+
+inline std::string WriteModel(const CognaraModel& model) {
+    std::string text;
+    EXPECT_TRUE(Common::DataSerializer::TrySerialize(&model, {}, text));
+    return text;
+}
+
+} // namespace Vantorel::Cognara::Testing
