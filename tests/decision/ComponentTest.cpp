@@ -1,6 +1,5 @@
-#include "vantorel/common/Registration.h"
+#include "vantorel/decision/Registration.h"
 #include "vantorel/decision/components/BrinmoorController.h"
-#include "vantorel/decision/components/ComponentTypes.h"
 #include "vantorel/decision/components/UtilityEntityComponents.h"
 #include "vantorel/platform/scene/Asset.h"
 #include "vantorel/platform/scene/Scene.h"
@@ -12,12 +11,7 @@ namespace Vantorel::Cognara {
 namespace {
 
 void RegisterOnce() {
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        Common::RegisterFoundationTypes();
-        RegisterComponentTypes();
-    }
+    RegisterDecisionTypes();
 }
 
 TEST(BrinmoorControllerTest, MakesTheWorldWithItsSettingsOnce) {

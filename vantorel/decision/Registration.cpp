@@ -2,6 +2,7 @@
 
 #include "vantorel/common/Registration.h"
 #include "vantorel/decision/actions/ActionTask.h"
+#include "vantorel/decision/components/ComponentTypes.h"
 #include "vantorel/decision/models/ModelTypes.h"
 #include "vantorel/decision/scoring/ScoringTypes.h"
 #include "vantorel/decision/tasks/TaskTypes.h"
@@ -21,6 +22,7 @@ void RegisterDecisionTypes() {
     }
     RegisterScoringTypes();
     RegisterModelTypes();
+    RegisterComponentTypes();
 }
 
 } // namespace Vantorel::Cognara
