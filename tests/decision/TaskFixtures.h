@@ -45,7 +45,7 @@ private:
 };
 
 /// An intelligence with nothing behind it but its flags.
-class FakeIntelligence final : public ICognara {
+class FakeIntelligence final : public Platform::Object, public ICognara {
 public:
     bool runtime = false;
     int editorOpeningCount = 0;

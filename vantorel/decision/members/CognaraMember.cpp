@@ -1,12 +1,14 @@
 #include "vantorel/decision/members/CognaraMember.h"
 
+#include <stdexcept>
+
 namespace Vantorel::Cognara {
 
 void CognaraMemberCore::SetRootObject(ICognara* rootObject) {
     if (rootObject == rootObject_.Get()) {
         return;
     }
-    rootObject_ = rootObject;
+    rootObject_ = CognaraMemberAccess::Watch(rootObject);
     OnRootObjectChanged(rootObject);
 }
 
@@ -28,6 +30,14 @@ UtilityAgent* CognaraMemberCore::GetAgent() const {
 
 Common::IEntityFacade* CognaraMemberCore::GetAgentFacade() const {
     return CognaraMemberAccess::GetAgentFacade(rootObject_.Get());
+}
+
+Platform::Handle<ICognara> CognaraMemberAccess::Watch(ICognara* intelligence) {
+    Platform::Handle<ICognara> handle(intelligence);
+    if (intelligence != nullptr && handle.Get() == nullptr) {
+        throw std::invalid_argument("an intelligence must be a Platform::Object to be watched");
+    }
+    return handle;
 }
 
 bool CognaraMemberAccess::IsEditorOpening(const ICognara* intelligence) {

@@ -14,6 +14,9 @@ struct CognaraMemberAccess {
     [[nodiscard]] static Common::Blackboard* GetBlackboard(const ICognara* intelligence);
     [[nodiscard]] static UtilityAgent* GetAgent(const ICognara* intelligence);
     [[nodiscard]] static Common::IEntityFacade* GetAgentFacade(const ICognara* intelligence);
+    /// A watch on the intelligence, which must be a Platform::Object (std::invalid_argument if not:
+    /// an unwatchable intelligence would silently read as none).
+    [[nodiscard]] static Platform::Handle<ICognara> Watch(ICognara* intelligence);
 };
 
 /// What every member of an intelligence shares: the intelligence as its root object (watched, not

@@ -18,7 +18,7 @@ public:
         if (intelligence == rootObject_.Get()) {
             return;
         }
-        rootObject_ = intelligence;
+        rootObject_ = CognaraMemberAccess::Watch(intelligence);
         OnRootObjectChanged(intelligence);
     }
 
