@@ -15,14 +15,7 @@
 namespace Vantorel::Cognara {
 namespace {
 
-template <class TEntries>
-std::vector<std::string> NamesOf(const TEntries& entries) {
-    std::vector<std::string> names;
-    for (const auto& entry : entries) {
-        names.push_back(entry.name);
-    }
-    return names;
-}
+using Testing::NamesOf;
 
 using Names = std::vector<std::string>;
 

@@ -20,14 +20,7 @@ namespace {
 using Testing::ReadModel;
 using Testing::WriteModel;
 
-template <class TEntries>
-std::vector<std::string> NamesOf(const TEntries& entries) {
-    std::vector<std::string> names;
-    for (const auto& entry : entries) {
-        names.push_back(entry.name);
-    }
-    return names;
-}
+using Testing::NamesOf;
 
 class IntelligenceDocument : public ::testing::Test {
 protected:

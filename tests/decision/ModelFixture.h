@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Loading intelligence documents in tests: the registration, the project's skirmish document, and
 // stand-ins for the two library classes it names while the library is not linked in.
@@ -70,6 +71,17 @@ inline std::shared_ptr<CognaraModel> ReadModel(const std::string& text) {
     std::string reason;
     EXPECT_TRUE(Common::DataSerializer::TryDeserialize(text, {}, model, &reason)) << reason;
     return model;
+}
+
+/// The names of a runtime member list's entries, in order.
+template <class TEntries>
+std::vector<std::string> NamesOf(const TEntries& entries) {
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const auto& entry : entries) {
+        names.push_back(entry.name);
+    }
+    return names;
 }
 
 inline std::string WriteModel(const CognaraModel& model) {
