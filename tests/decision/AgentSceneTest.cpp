@@ -1,5 +1,6 @@
 // A test scene: a world component, agents built from the skirmish document and plain entities; the
 // agents decide over many frames, all at once and in batches, while entities die on the way.
+#include "AllocationCounter.h"
 #include "ModelFixture.h"
 
 #include "vantorel/common/blackboard/Blackboard.h"
@@ -127,6 +128,21 @@ TEST_P(AgentScene, AgentsDecideAndActOverManyFramesWhileEntitiesDie) {
         scene_.Step(0.1f);
     }
     EXPECT_EQ(Decisions()[0], "Flee");
+}
+
+TEST_P(AgentScene, SteadyFramesWithPassesAllocateNothing) {
+#if !VANTOREL_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocations are counted in the plain build";
+#else
+    for (int frame = 0; frame < 30; ++frame) {
+        scene_.Step(0.1f);
+    }
+    Vantorel::Testing::AllocationCounter counter;
+    for (int frame = 0; frame < 100; ++frame) {
+        scene_.Step(0.1f);
+    }
+    EXPECT_EQ(counter.Stop(), 0);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(AllAtOnceAndInBatches, AgentScene, ::testing::Bool());

@@ -10,62 +10,7 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTOREL_COUNT_ALLOCATIONS 0
-#else
-#define VANTOREL_COUNT_ALLOCATIONS 1
-#endif
-
-#if VANTOREL_COUNT_ALLOCATIONS
-namespace {
-bool countingAllocations = false;
-long allocationCount = 0;
-
-void* Allocate(std::size_t size) {
-    if (countingAllocations) {
-        ++allocationCount;
-    }
-    return std::malloc(size == 0 ? 1 : size);
-}
-} // namespace
-
-// These replace the global allocation functions, so pairing malloc with free is right here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (void* memory = Allocate(size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-#endif
+#include "AllocationCounter.h"
 
 namespace Vantorel::Platform {
 namespace {
@@ -113,13 +58,11 @@ TEST(SceneAllocation, SteadyFramesAllocateNothing) {
     for (int frame = 0; frame < 10; ++frame) {
         scene.Step(1.0f / 60.0f);
     }
-    allocationCount = 0;
-    countingAllocations = true;
+    Testing::AllocationCounter counter;
     for (int frame = 0; frame < 100; ++frame) {
         scene.Step(1.0f / 60.0f);
     }
-    countingAllocations = false;
-    EXPECT_EQ(allocationCount, 0);
+    EXPECT_EQ(counter.Stop(), 0);
     EXPECT_GT(busy.front()->resumes, 40);
     EXPECT_GT(busy.front()->updates, 200);
 #endif
