@@ -7,12 +7,14 @@ namespace {
 bool countingAllocations = false;
 long allocationCount = 0;
 
+#if VANTOREL_COUNT_ALLOCATIONS
 void* Allocate(std::size_t size) {
     if (countingAllocations) {
         ++allocationCount;
     }
     return std::malloc(size == 0 ? 1 : size);
 }
+#endif
 } // namespace
 
 namespace Vantorel::Testing {

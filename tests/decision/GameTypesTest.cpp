@@ -46,9 +46,13 @@ protected:
 class Chew final : public Cognara::ActionTask {
 public:
     std::int32_t bites = 1;
+    static inline int chewed = 0;
 
 protected:
-    Cognara::UpdateStatus OnUpdate(float /*deltaTime*/) override { return Cognara::UpdateStatus::Success; }
+    Cognara::UpdateStatus OnUpdate(float /*deltaTime*/) override {
+        chewed += bites;
+        return Cognara::UpdateStatus::Success;
+    }
 };
 
 void RegisterTypes() {
@@ -111,6 +115,31 @@ TEST(GameTypes, AGamesOwnMembersLoadFromADocument) {
     // And it writes back with the game's keys.
     const std::string written = Cognara::Testing::WriteModel(*model);
     EXPECT_NE(written.find(R"({"$type":"MyGame.Chew","Id":"a","Bites":3})"), std::string::npos) << written;
+}
+
+TEST(GameTypes, AGamesOwnMembersRunInAWorld) {
+    RegisterTypes();
+    const std::shared_ptr<Cognara::CognaraModel> model = Cognara::Testing::ReadModel(Document);
+    ASSERT_NE(model, nullptr);
+    const std::shared_ptr<Cognara::Cognara>& brain = model->GetRuntime();
+    brain->SetIsRuntime(true);
+    brain->GetDecisions().GetItem("Eat")->GetTask().Wake();
+
+    Cognara::Brinmoor world;
+    auto agent = std::make_shared<Cognara::UtilityAgent>(brain);
+    auto apple = std::make_shared<Cognara::UtilityEntity>();
+    for (Cognara::UtilityEntity* entity : {static_cast<Cognara::UtilityEntity*>(agent.get()), apple.get()}) {
+        entity->OnActivated();
+        entity->RegisterImmediate(&world);
+    }
+    world.Start();
+    Chew::chewed = 0;
+    world.Tick(0.1f); // decides (every target passes the game's filter) and runs the game's action
+    const Cognara::Decision* current = brain->GetCurrentDecision();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->GetName(), "Eat");
+    EXPECT_EQ(brain->GetContext().score, 0.375f); // the hunger 0.75 halved, through a linear curve
+    EXPECT_EQ(Chew::chewed, 3);
 }
 
 } // namespace MyGame
