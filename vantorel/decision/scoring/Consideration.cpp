@@ -1,5 +1,7 @@
 #include "vantorel/decision/scoring/Consideration.h"
 
+#include "vantorel/decision/scoring/PassRules.h"
+
 #include "vantorel/common/curves/InfluenceCurveUtils.h"
 
 namespace Vantorel::Cognara {
@@ -39,21 +41,8 @@ void Consideration::SetScore(float score) {
 }
 
 float Consideration::CalculateScore(ConsiderationContext& context) {
-    ConsiderationResult result;
-    if (HasNoTarget()) {
-        if (noTargetResult_ == ConsiderationResult::Null()) {
-            noTargetResult_ = CalculateFresh(context);
-        }
-        result = noTargetResult_;
-    } else if (GetEnableCachePerTarget()) {
-        const std::int32_t key = GetTargetKey(context.target);
-        if (!TryGetResult(key, result)) {
-            result = CalculateFresh(context);
-            TryAddResult(key, result);
-        }
-    } else {
-        result = CalculateFresh(context);
-    }
+    const ConsiderationResult result =
+        AnswerWithinPass(*this, noTargetResult_, context.target, [&] { return CalculateFresh(context); });
     context.rawInput = result.rawInput;
     context.normalizedInput = result.normalizedInput;
     context.score = result.score;

@@ -3,6 +3,7 @@
 #include "vantorel/common/containers/ContainerRoles.h"
 #include "vantorel/decision/members/CognaraMemberItem.h"
 #include "vantorel/decision/scoring/InputContainer.h"
+#include "vantorel/decision/scoring/PassRules.h"
 #include "vantorel/decision/scoring/PassScratch.h"
 #include "vantorel/decision/scoring/ScoringContexts.h"
 #include "vantorel/platform/core/Event.h"
@@ -107,23 +108,8 @@ public:
     /// any other input samples on every call. Sampling happens only while the intelligence runs live;
     /// otherwise (edit mode, no intelligence) the stored value is the answer and no event is raised.
     TValue GetRawInput(const InputContext& context) {
-        if (HasNoTarget()) {
-            if (noTargetResult_ == InputResult<TValue>::Null()) {
-                noTargetResult_ = Sample(context);
-            }
-            return noTargetResult_.rawInput;
-        }
-        if (GetEnableCachePerTarget()) {
-            const std::int32_t key = GetTargetKey(context.target);
-            InputResult<TValue> result;
-            if (TryGetResult(key, result)) {
-                return result.rawInput;
-            }
-            result = Sample(context);
-            TryAddResult(key, result);
-            return result.rawInput;
-        }
-        return Sample(context).rawInput;
+        return AnswerWithinPass(*this, noTargetResult_, context.target, [&] { return Sample(context); })
+            .rawInput;
     }
 
     /// This pass's result for `targetId`; a negative identifier or a miss gives false and the empty

@@ -1,5 +1,7 @@
 #include "vantorel/decision/scoring/InputNormalization.h"
 
+#include "vantorel/decision/scoring/PassRules.h"
+
 namespace Vantorel::Cognara {
 
 InputNormalization::~InputNormalization() = default;
@@ -27,21 +29,8 @@ Platform::Value InputNormalization::GetRawInput() const {
 
 InputNormalizationResult
 InputNormalization::CalculateNormalizedInput(const InputNormalizationContext& context) {
-    InputNormalizationResult result;
-    if (HasNoTarget()) {
-        if (noTargetResult_ == InputNormalizationResult::Null()) {
-            noTargetResult_ = CalculateFresh(context);
-        }
-        result = noTargetResult_;
-    } else if (GetEnableCachePerTarget()) {
-        const std::int32_t key = GetTargetKey(context.target);
-        if (!TryGetResult(key, result)) {
-            result = CalculateFresh(context);
-            TryAddResult(key, result);
-        }
-    } else {
-        result = CalculateFresh(context);
-    }
+    const InputNormalizationResult result =
+        AnswerWithinPass(*this, noTargetResult_, context.target, [&] { return CalculateFresh(context); });
     SetNormalizedInput(result.normalizedInput);
     return result;
 }

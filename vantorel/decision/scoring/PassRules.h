@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vantorel/decision/scoring/ScoringContexts.h"
+
+#include <cstdint>
+
+namespace Vantorel::Cognara {
+
+/// The one rule by which inputs, input normalizations and considerations answer within a pass: a
+/// member marked no-target computes once per pass, one that caches per target once per registered
+/// target (no target, or an unregistered one, is never cached), any other on every call. `fresh`
+/// computes the answer; the member keeps the no-target result and offers TryGetResult / TryAddResult.
+template <class TResult, class TMember, class Fresh>
+TResult AnswerWithinPass(TMember& member, TResult& noTargetResult, const UtilityEntity* target,
+                         Fresh&& fresh) {
+    if (member.HasNoTarget()) {
+        if (noTargetResult == TResult::Null()) {
+            noTargetResult = fresh();
+        }
+        return noTargetResult;
+    }
+    if (member.GetEnableCachePerTarget()) {
+        const std::int32_t key = GetTargetKey(target);
+        TResult result;
+        if (!member.TryGetResult(key, result)) {
+            result = fresh();
+            member.TryAddResult(key, result);
+        }
+        return result;
+    }
+    return fresh();
+}
+
+} // namespace Vantorel::Cognara
