@@ -42,24 +42,31 @@ private:
     std::shared_ptr<ActionTask> view_;  // a non-owning pointer to the task, for the model roles
 };
 
-/// The model of an input of an intelligence.
-class InputModel final : public GenericModelItem<InputContainerModel, Input>,
-                         public virtual Common::IContainerItemValue {
+/// The settings that input and input normalization models share, stored as field values. Writes go
+/// to the runtime member's fields only: a container's list of no-target items stays as it is.
+template <class TContainer, class TRuntime>
+class ScoringMemberModel : public GenericModelItem<TContainer, TRuntime> {
 public:
     [[nodiscard]] const std::string& GetCategory() const { return Detail::GetStoredText(*this, "Category"); }
     void SetCategory(std::string category) {
-        SetValue("Category", Platform::Value::From(std::move(category)));
+        this->SetValue("Category", Platform::Value::From(std::move(category)));
     }
     [[nodiscard]] bool HasNoTarget() const { return Detail::GetStoredBool(*this, "HasNoTarget"); }
-    /// Writes the runtime input's field only: the container's list of no-target items stays.
-    void SetHasNoTarget(bool hasNoTarget) { SetValue("HasNoTarget", Platform::Value::From(hasNoTarget)); }
+    void SetHasNoTarget(bool hasNoTarget) {
+        this->SetValue("HasNoTarget", Platform::Value::From(hasNoTarget));
+    }
     [[nodiscard]] bool GetEnableCachePerTarget() const {
         return Detail::GetStoredBool(*this, "EnableCachePerTarget");
     }
     void SetEnableCachePerTarget(bool enable) {
-        SetValue("EnableCachePerTarget", Platform::Value::From(enable));
+        this->SetValue("EnableCachePerTarget", Platform::Value::From(enable));
     }
+};
 
+/// The model of an input of an intelligence.
+class InputModel final : public ScoringMemberModel<InputContainerModel, Input>,
+                         public virtual Common::IContainerItemValue {
+public:
     /// The runtime input's value and value type; the input is built on demand. The type of an unbound
     /// model throws std::logic_error.
     [[nodiscard]] Platform::Value GetValueObject() const override;
@@ -68,21 +75,8 @@ public:
 
 /// The model of an input normalization; it refers to its input by name ("Input").
 class InputNormalizationModel final
-    : public GenericModelItem<InputNormalizationContainerModel, InputNormalization> {
+    : public ScoringMemberModel<InputNormalizationContainerModel, InputNormalization> {
 public:
-    [[nodiscard]] const std::string& GetCategory() const { return Detail::GetStoredText(*this, "Category"); }
-    void SetCategory(std::string category) {
-        SetValue("Category", Platform::Value::From(std::move(category)));
-    }
-    [[nodiscard]] bool HasNoTarget() const { return Detail::GetStoredBool(*this, "HasNoTarget"); }
-    void SetHasNoTarget(bool hasNoTarget) { SetValue("HasNoTarget", Platform::Value::From(hasNoTarget)); }
-    [[nodiscard]] bool GetEnableCachePerTarget() const {
-        return Detail::GetStoredBool(*this, "EnableCachePerTarget");
-    }
-    void SetEnableCachePerTarget(bool enable) {
-        SetValue("EnableCachePerTarget", Platform::Value::From(enable));
-    }
-
     [[nodiscard]] InputContainerModel* GetInputContainer() const { return inputContainer_.Get(); }
     /// Set by the document root after reading; the input is looked up in it by name.
     void SetInputContainer(InputContainerModel* container) { inputContainer_ = container; }
