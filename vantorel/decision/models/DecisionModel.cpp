@@ -282,11 +282,12 @@ void DecisionModel::SetActionsExecutionMode(ActionExecutionMode newMode, bool aw
     }
 }
 
-void DecisionModel::AddAction(std::shared_ptr<ActionModel> action, bool awakeAction) {
-    AddAction(static_cast<std::int32_t>(actions_.size()), std::move(action), awakeAction);
+void DecisionModel::AddAction(const std::shared_ptr<ActionModel>& action, bool awakeAction) {
+    AddAction(static_cast<std::int32_t>(actions_.size()), action, awakeAction);
 }
 
-void DecisionModel::AddAction(std::int32_t index, std::shared_ptr<ActionModel> action, bool awakeAction) {
+void DecisionModel::AddAction(std::int32_t index, const std::shared_ptr<ActionModel>& action,
+                              bool awakeAction) {
     Common::Detail::CheckInsertIndex(index, actions_.size());
     if (action == nullptr) {
         throw std::invalid_argument("a decision holds action models, not null");

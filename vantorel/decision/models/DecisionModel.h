@@ -104,9 +104,9 @@ public:
     /// composite is detached, not ended. `awakeTask` wakes the new one. std::out_of_range for a mode
     /// that is not one of the three.
     void SetActionsExecutionMode(ActionExecutionMode newMode, bool awakeTask);
-    void AddAction(std::shared_ptr<ActionModel> action, bool awakeAction);
+    void AddAction(const std::shared_ptr<ActionModel>& action, bool awakeAction);
     /// std::out_of_range for an index outside 0..the number of actions.
-    void AddAction(std::int32_t index, std::shared_ptr<ActionModel> action, bool awakeAction);
+    void AddAction(std::int32_t index, const std::shared_ptr<ActionModel>& action, bool awakeAction);
     void MoveAction(std::int32_t sourceIndex, std::int32_t destIndex);
     /// Removes the action and its task, which is detached but not aborted; false when it is not here.
     bool RemoveAction(const ActionModel* action);
