@@ -29,7 +29,7 @@ Platform::Value InputNormalization::GetRawInput() const {
 
 InputNormalizationResult
 InputNormalization::CalculateNormalizedInput(const InputNormalizationContext& context) {
-    const InputNormalizationResult result =
+    InputNormalizationResult result =
         AnswerWithinPass(*this, noTargetResult_, context.target, [&] { return CalculateFresh(context); });
     SetNormalizedInput(result.normalizedInput);
     return result;
