@@ -21,6 +21,55 @@ private:
     friend void RegisterSceneTypes();
 };
 
+/// A box around `center` (in the object's local space) with edges `size`, turned and scaled with
+/// the object.
+class BoxCollider : public Collider {
+public:
+    [[nodiscard]] Vector3 GetCenter() const { return center_; }
+    void SetCenter(Vector3 center) { center_ = center; }
+    [[nodiscard]] Vector3 GetSize() const { return size_; }
+    void SetSize(Vector3 size) { size_ = size; }
+
+private:
+    Vector3 center_;
+    Vector3 size_{1.0f, 1.0f, 1.0f};
+
+    friend void RegisterSceneTypes();
+};
+
+/// A ball around `center` (in the object's local space).
+class SphereCollider : public Collider {
+public:
+    [[nodiscard]] Vector3 GetCenter() const { return center_; }
+    void SetCenter(Vector3 center) { center_ = center; }
+    [[nodiscard]] float GetRadius() const { return radius_; }
+    void SetRadius(float radius) { radius_ = radius; }
+
+private:
+    Vector3 center_;
+    float radius_ = 0.5f;
+
+    friend void RegisterSceneTypes();
+};
+
+/// An upright capsule around `center`: `height` from end to end, caps included.
+class CapsuleCollider : public Collider {
+public:
+    [[nodiscard]] Vector3 GetCenter() const { return center_; }
+    void SetCenter(Vector3 center) { center_ = center; }
+    [[nodiscard]] float GetRadius() const { return radius_; }
+    void SetRadius(float radius) { radius_ = radius; }
+    [[nodiscard]] float GetHeight() const { return height_; }
+    void SetHeight(float height) { height_ = height; }
+
+private:
+    Vector3 center_;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+
+    friend void RegisterSceneTypes();
+};
+
 /// A 2D physics shape of the host's physics.
 class Collider2D : public Component {
 public:

@@ -16,6 +16,8 @@
 namespace Vantorel::Platform {
 
 class Camera;
+class NavMesh;
+class Physics;
 
 /// The objects of one game world and the frame loop that runs their components. The host makes a
 /// scene, fills it and calls `Step` once a frame, on one thread.
@@ -87,6 +89,13 @@ public:
     void SetDebugDrawer(IDebugDrawer* drawer) { drawer_ = drawer; }
     [[nodiscard]] const DebugLineList& GetDebugLines() const { return debugLines_; }
 
+    /// The host's physics queries and navigation mesh, installed by the host and not owned by the
+    /// scene; null while the host has none.
+    [[nodiscard]] Physics* GetPhysics() const { return physics_; }
+    void SetPhysics(Physics* physics) { physics_ = physics; }
+    [[nodiscard]] NavMesh* GetNavMesh() const { return navMesh_; }
+    void SetNavMesh(NavMesh* navMesh) { navMesh_ = navMesh; }
+
     /// OnValidate of every component, in callback order (what the host's editor calls after loading).
     void ValidateAll();
 
@@ -138,6 +147,8 @@ private:
     RoutineScheduler routines_;
     DebugLineList debugLines_{time_};
     IDebugDrawer* drawer_ = nullptr;
+    Physics* physics_ = nullptr;
+    NavMesh* navMesh_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> objects_;  // by creation, null where destroyed

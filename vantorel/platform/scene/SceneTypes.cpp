@@ -21,6 +21,16 @@ void RegisterSceneTypes() {
     types.Class<TextLabel, Component>("Vantorel.Platform.TextLabel").Setting("text", &TextLabel::text_);
     types.Class<Camera, Component>("Vantorel.Platform.Camera").Setting("isMain", &Camera::main_);
     types.Class<Collider, Component>("Vantorel.Platform.Collider").Setting("isTrigger", &Collider::trigger_);
+    types.Class<BoxCollider, Collider>("Vantorel.Platform.BoxCollider")
+        .Setting("center", &BoxCollider::center_)
+        .Setting("size", &BoxCollider::size_);
+    types.Class<SphereCollider, Collider>("Vantorel.Platform.SphereCollider")
+        .Setting("center", &SphereCollider::center_)
+        .Setting("radius", &SphereCollider::radius_);
+    types.Class<CapsuleCollider, Collider>("Vantorel.Platform.CapsuleCollider")
+        .Setting("center", &CapsuleCollider::center_)
+        .Setting("radius", &CapsuleCollider::radius_)
+        .Setting("height", &CapsuleCollider::height_);
     types.Class<Animator, Component>("Vantorel.Platform.Animator");
     types.Class<NavMeshAgent, Component>("Vantorel.Platform.NavMeshAgent");
     types.Class<Collider2D, Component>("Vantorel.Platform.Collider2D")
