@@ -1,0 +1,37 @@
+#pragma once
+
+#include "vantorel/platform/core/Vectors.h"
+
+#include <imgui.h>
+
+namespace Arena {
+
+class GameScene;
+
+/// Draws the game seen from above into an ImGui draw list, over the window's clear colour: x runs to
+/// the right and z up the screen, in an orthographic view that fits the floor into the area given.
+class Renderer {
+public:
+    explicit Renderer(GameScene& game)
+        : game_(game) {}
+
+    /// The whole picture, fitted into the rectangle from `topLeft` of `size` pixels.
+    void Draw(ImDrawList& list, ImVec2 topLeft, ImVec2 size, bool showLabels);
+
+private:
+    [[nodiscard]] ImVec2 ToScreen(Vantorel::Platform::Vector3 point) const;
+    [[nodiscard]] float ToPixels(float units) const { return units * scale_; }
+
+    void DrawGround(ImDrawList& list) const;
+    void DrawRoutes(ImDrawList& list) const;
+    void DrawEntities(ImDrawList& list) const;
+    void DrawAgent(ImDrawList& list, const Vantorel::Platform::SceneObject& agent) const;
+    void DrawDebugLines(ImDrawList& list) const;
+    void DrawLabels(ImDrawList& list) const;
+
+    GameScene& game_;
+    ImVec2 center_;      // the screen point of the world's origin
+    float scale_ = 1.0f; // pixels per unit
+};
+
+} // namespace Arena
