@@ -89,6 +89,10 @@ public:
     [[nodiscard]] Consideration* GetConsideration(std::string_view name) const {
         return considerations_.Get(name);
     }
+    bool TryGetConsideration(std::string_view name, Consideration*& consideration) const {
+        consideration = considerations_.Get(name);
+        return consideration != nullptr;
+    }
     void MoveConsideration(std::size_t sourceIndex, std::size_t destIndex) {
         considerations_.Move(sourceIndex, destIndex);
     }
@@ -106,6 +110,10 @@ public:
     }
     [[nodiscard]] TargetFilter* GetTargetFilter(std::string_view name) const {
         return targetFilters_.Get(name);
+    }
+    bool TryGetTargetFilter(std::string_view name, TargetFilter*& filter) const {
+        filter = targetFilters_.Get(name);
+        return filter != nullptr;
     }
     void MoveTargetFilter(std::size_t sourceIndex, std::size_t destIndex) {
         targetFilters_.Move(sourceIndex, destIndex);

@@ -46,6 +46,10 @@ public:
         return decisions_.TryRename(oldName, newName);
     }
     [[nodiscard]] Decision* GetDecision(std::string_view name) const { return decisions_.Get(name); }
+    bool TryGetDecision(std::string_view name, Decision*& decision) const {
+        decision = decisions_.Get(name);
+        return decision != nullptr;
+    }
     void MoveDecision(std::size_t sourceIndex, std::size_t destIndex) {
         decisions_.Move(sourceIndex, destIndex);
     }
