@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -118,13 +120,12 @@ protected:
     }
 
     [[nodiscard]] std::string Winner() const {
-        const CognaraContext& context = brain_->GetContext();
-        if (context.bestDecision == nullptr) {
+        const Decision* best = brain_->GetContext().bestDecision.Get();
+        if (best == nullptr) {
             return "none";
         }
-        const UtilityEntity* target = context.bestDecision->GetNextContext().GetTarget();
-        return context.bestDecision->GetName() + "@" +
-               (target == nullptr ? std::string("-") : target->GetName());
+        const UtilityEntity* target = best->GetNextContext().GetTarget();
+        return best->GetName() + "@" + (target == nullptr ? std::string("-") : target->GetName());
     }
 
     std::shared_ptr<Cognara> brain_ = std::make_shared<Cognara>();
@@ -195,6 +196,46 @@ TEST_F(DecisionPass, ADecisionThatCannotBeatTheBarIsDiscardedWithoutScoringFurth
     Decide();
     EXPECT_EQ(Winner(), "Best@-");
     EXPECT_EQ(never.evaluations, 0); // 0.3 fell below the bar of 0.6 before "Never" was asked
+}
+
+TEST_F(DecisionPass, ANaNProductNeverDiscards) {
+    AddConsideration("Zero").withoutTarget = 0.0f;
+    ValueInput& next = AddConsideration("Next");
+    DecisionMaker& maker = AddMaker("Maker");
+    // An infinite weight times a score of 0 is NaN: unknown, so it scores on.
+    Decision& decision = AddDecision(maker, "Odd", std::numeric_limits<float>::infinity(), {"Zero", "Next"});
+    decision.SetHasNoTarget(true);
+    brain_->SetEditorOpeningCount(1);
+    Decide();
+    EXPECT_EQ(next.evaluations, 1);
+    EXPECT_FALSE(decision.GetPassRecord().discarded);
+    EXPECT_TRUE(std::isnan(decision.GetPassRecord().score));
+}
+
+TEST_F(DecisionPass, ATargetThatLeavesTheWorldDuringFilteringIsStillScored) {
+    ValueInput& value = AddConsideration("Value");
+    UtilityEntity& a = AddEntity("A");
+    UtilityEntity& b = AddEntity("B");
+    value.byTarget = {{"A", 0.25f}, {"B", 0.5f}};
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Pick", 1.0f, {"Value"});
+    AddFilter(decision, "Both", {"A", "B"});
+    AddFilter(decision, "AlsoBoth", {"B", "A"});
+    // A game's filter that unregisters what it accepts: identifiers become -1 mid-pass.
+    class Unregistering final : public TargetFilter {
+    protected:
+        bool OnFilterTarget(UtilityEntity* target) override {
+            if (target->GetName() == "B") {
+                target->UnregisterImmediate();
+            }
+            return false;
+        }
+    };
+    brain_->GetTargetFilters().TryAddItem("Leaving", std::make_shared<Unregistering>());
+    Decide();
+    EXPECT_EQ(b.GetId(), -1);
+    EXPECT_NE(a.GetId(), -1);
+    EXPECT_EQ(Winner(), "Pick@B");
 }
 
 TEST_F(DecisionPass, TheRunningDecisionKeepsAMomentumOnItsTarget) {
@@ -312,6 +353,67 @@ TEST_F(DecisionPass, ThePreviewScoresOnceWithoutTargetsAndShowsTheMakersContextA
     EXPECT_EQ(makerContexts, 1);
     EXPECT_EQ(brain_->GetContext().score, 0.25f);
     EXPECT_EQ(Winner(), "Pick@-");
+}
+
+TEST_F(DecisionPass, AnOpenEditorGetsEveryMakersDecisionsAndConsiderationsResult) {
+    ValueInput& strong = AddConsideration("Strong");
+    ValueInput& weak = AddConsideration("Weak");
+    AddConsideration("Never").withoutTarget = 1.0f;
+    AddEntity("A");
+    AddEntity("B");
+    strong.byTarget = {{"A", 0.5f}, {"B", 0.75f}};
+    weak.withoutTarget = 0.25f;
+    DecisionMaker& fight = AddMaker("Fight");
+    Decision& attack = AddDecision(fight, "Attack", 1.0f, {"Strong"});
+    DecisionMaker& idle = AddMaker("Idle");
+    Decision& rest = AddDecision(idle, "Rest", 1.0f, {"Weak", "Never"});
+    rest.SetHasNoTarget(true);
+
+    Decide(); // no editor: nothing is recorded
+    EXPECT_EQ(fight.GetPassRecord().decisionMaker, nullptr);
+    EXPECT_TRUE(attack.GetConsiderationRecords().empty());
+
+    brain_->SetEditorOpeningCount(1);
+    Decide();
+    const DecisionMakerContext& winner = fight.GetPassRecord();
+    EXPECT_EQ(winner.decisionMaker, &fight);
+    EXPECT_EQ(winner.bestDecision, &attack);
+    EXPECT_EQ(winner.score, 0.75f);
+    EXPECT_TRUE(winner.isWinner);
+    EXPECT_FALSE(idle.GetPassRecord().isWinner);
+    EXPECT_EQ(idle.GetPassRecord().bestDecision, &rest);
+
+    // A decision's record is its best target's; its considerations are those of that scoring.
+    EXPECT_EQ(attack.GetPassRecord().GetTarget()->GetName(), "B");
+    EXPECT_TRUE(attack.GetPassRecord().isWinner);
+    ASSERT_EQ(attack.GetConsiderationRecords().size(), 1U);
+    EXPECT_EQ(attack.GetConsiderationRecords()[0].score, 0.75f);
+    EXPECT_EQ(attack.GetConsiderationRecords()[0].status, ConsiderationStatus::Executed);
+
+    // "Rest" fell below the bar of 0.75 after its first consideration.
+    const auto restConsiderations = rest.GetConsiderationRecords();
+    ASSERT_EQ(restConsiderations.size(), 2U);
+    EXPECT_EQ(restConsiderations[0].status, ConsiderationStatus::Executed);
+    EXPECT_EQ(restConsiderations[0].finalScore, 0.25f);
+    EXPECT_EQ(restConsiderations[1].status, ConsiderationStatus::Discarded);
+    EXPECT_TRUE(rest.GetPassRecord().discarded);
+}
+
+TEST_F(DecisionPass, ContextsDoNotOutliveWhatAnEditRemoves) {
+    AddConsideration("Value").withoutTarget = 1.0f;
+    DecisionMaker& maker = AddMaker("Maker");
+    AddDecision(maker, "Pick", 1.0f, {"Value"}).SetHasNoTarget(true);
+    Decide();
+    brain_->ExecuteDecision(0.0f); // enters the maker and its decision
+    ASSERT_NE(maker.GetContext().bestDecision, nullptr);
+
+    ASSERT_TRUE(maker.TryRemoveDecision("Pick"));
+    ASSERT_TRUE(brain_->GetDecisions().TryRemoveItem("Pick")); // the last owner lets it go
+    EXPECT_EQ(maker.GetContext().bestDecision, nullptr);
+    EXPECT_EQ(maker.GetNextContext().bestDecision, nullptr);
+    EXPECT_EQ(brain_->GetContext().bestDecision, nullptr);
+    brain_->ExecuteDecision(0.0f);
+    Decide();
 }
 
 TEST(CognaraUtils, GeometricMean) {

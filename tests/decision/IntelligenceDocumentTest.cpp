@@ -113,10 +113,13 @@ TEST_F(IntelligenceDocument, TheLoadedIntelligenceDecidesOverAWorld) {
     // The rival passes both filters of the fighting decisions. At distance 0 and half health,
     // attacking (weight 2, considerations 1 and 0.5) beats the rest, which weigh 1.5 or less.
     const CognaraContext& context = brain->GetContext();
-    ASSERT_NE(context.bestDecision, nullptr);
-    EXPECT_EQ(context.bestDecision->GetName(), "Attack");
-    EXPECT_EQ(context.bestDecisionMaker->GetName(), "Fight");
-    EXPECT_EQ(context.bestDecision->GetNextContext().GetTarget(), rival.get());
+    const Decision* best = context.bestDecision.Get();
+    const DecisionMaker* maker = context.bestDecisionMaker.Get();
+    ASSERT_NE(best, nullptr);
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(best->GetName(), "Attack");
+    EXPECT_EQ(maker->GetName(), "Fight");
+    EXPECT_EQ(best->GetNextContext().GetTarget(), rival.get());
 }
 
 TEST_F(IntelligenceDocument, ADecisionNamedByTwoMakersIsOneRuntimeDecision) {

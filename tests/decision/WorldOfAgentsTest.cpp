@@ -1,7 +1,9 @@
+#include "vantorel/decision/decisions/Cognara.h"
 #include "vantorel/decision/world/Brinmoor.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ public:
             seen += target.GetName();
         }
         log_.push_back(name_ + " decides over " + seen);
+        if (whenDeciding) {
+            whenDeciding();
+        }
     }
     void ExecuteDecision(float /*deltaTime*/) override { log_.push_back(name_ + " runs"); }
     void AbortDecision() override { log_.push_back(name_ + " aborts"); }
@@ -38,6 +43,7 @@ public:
     [[nodiscard]] float GetMomentumBonus() const override { return momentumBonus; }
     bool enableCompensationFactor = false;
     float momentumBonus = 1.0f;
+    std::function<void()> whenDeciding; // a game's action or input acting in the pass
 
 private:
     std::vector<std::string>& log_;
@@ -51,6 +57,9 @@ protected:
         auto agent = std::make_shared<UtilityAgent>(std::make_shared<RecordingIntelligence>(log_, name));
         Admit(*agent, name);
         return agent;
+    }
+    static RecordingIntelligence& IntelligenceOf(const UtilityAgent& agent) {
+        return static_cast<RecordingIntelligence&>(*agent.GetIntelligence());
     }
     std::shared_ptr<UtilityEntity> AddEntity(const std::string& name) {
         auto entity = std::make_shared<UtilityEntity>();
@@ -159,6 +168,33 @@ TEST_F(WorldOfAgents, AnAgentDestroyedWhileEnabledLeavesTheAgentSet) {
     EXPECT_EQ(world_.GetEnabledAgentCount(), 1);
     world_.Tick(0.0f);
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"B decides over B", "B runs"}));
+}
+
+TEST_F(WorldOfAgents, EveryAgentSeesTheEntitiesAsTheAgentsBeforeItLeftThem) {
+    auto a = AddAgent("A");
+    auto b = AddAgent("B");
+    auto rock = AddEntity("r");
+    rock->DisableImmediate();
+    IntelligenceOf(*a).whenDeciding = [&] { rock->EnableImmediate(); };
+    world_.Start();
+    for (const bool inBatches : {false, true}) {
+        world_.SetEnableDecisionMakingBatchProcessing(inBatches);
+        world_.Tick(0.0f);
+        EXPECT_EQ(TakeLog(),
+                  (std::vector<std::string>{"A decides over AB", "B decides over ABr", "A runs", "B runs"}))
+            << (inBatches ? "in batches" : "all at once");
+        rock->DisableImmediate();
+    }
+}
+
+TEST_F(WorldOfAgents, AnAgentWithoutAnIntelligenceGetsAnEmptyOneThatForgetsItWhenItDies) {
+    auto agent = std::make_shared<UtilityAgent>();
+    ASSERT_NE(agent->GetIntelligence(), nullptr);
+    const std::shared_ptr<ICognara> first = std::make_shared<Cognara>();
+    first->SetAgent(agent.get());
+    agent->SetIntelligence(std::make_shared<Cognara>()); // the first still names the agent
+    agent.reset();
+    EXPECT_EQ(first->GetAgent(), nullptr);
 }
 
 } // namespace

@@ -35,11 +35,13 @@ Cognara::Cognara(Members members)
 Cognara::~Cognara() = default;
 
 Common::IEntityFacade* Cognara::GetAgentFacade() const {
-    return agent_ == nullptr ? nullptr : agent_->GetEntityFacade();
+    const UtilityAgent* agent = agent_.Get();
+    return agent == nullptr ? nullptr : agent->GetEntityFacade();
 }
 
 std::string Cognara::GetAgentName() const {
-    return agent_ == nullptr ? std::string() : agent_->GetName();
+    const UtilityAgent* agent = agent_.Get();
+    return agent == nullptr ? std::string() : agent->GetName();
 }
 
 Decision* Cognara::GetCurrentDecision() const {
@@ -76,13 +78,19 @@ void Cognara::FilterTargets(TargetRange* targets) {
 }
 
 void Cognara::ScoreAndHandOver(TargetRange* targets) {
-    CognaraContext context{this};
+    CognaraContext context;
+    context.intelligence = this;
     float bar = 0.0f;
     DecisionMakerContext bestMaker;
     DecisionCandidate bestDecision;
+    const bool record =
+        IsEditorOpening(); // the editor shows every maker's, decision's and consideration's result
     for (const auto& maker : decisionMakers_->GetItems()) {
         DecisionMakerContext makerContext(maker.get());
-        const DecisionCandidate candidate = maker->MakeDecision(targets, bar, makerContext);
+        const DecisionCandidate candidate = maker->MakeDecision(targets, bar, makerContext, record);
+        if (record) {
+            maker->SetPassRecord(makerContext);
+        }
         // Strictly greater: the first maker is the fallback until a later one beats the bar.
         if (makerContext.score > bar) {
             bestMaker = makerContext;
@@ -94,7 +102,7 @@ void Cognara::ScoreAndHandOver(TargetRange* targets) {
             bestDecision = candidate;
         }
     }
-    if (DecisionMaker* maker = bestMaker.decisionMaker) {
+    if (DecisionMaker* maker = bestMaker.decisionMaker.Get()) {
         context.bestDecisionMaker = maker;
         context.score = bestMaker.score;
         if (Decision* decision = bestDecision.decision) {
@@ -103,26 +111,49 @@ void Cognara::ScoreAndHandOver(TargetRange* targets) {
             decision->SetNextContext(DecisionContext(bestDecision)); // aborts it when on another target
         }
         bestMaker.isWinner = true;
+        if (record) {
+            maker->SetPassRecord(bestMaker);
+        }
         maker->SetNextContext(bestMaker);
         maker->SetNextState(bestDecision.decision);
     }
-    SetNextState(bestMaker.decisionMaker);
+    SetNextState(bestMaker.decisionMaker.Get());
     context_ = context;
 }
 
 void Cognara::OnAfterMakeDecision() noexcept {
+    ResetTargetFilters();
+    ResetInputs();
+    ResetInputNormalizations();
+    ResetConsiderations();
+    ResetDecisions();
+}
+
+void Cognara::ResetTargetFilters() noexcept {
     for (const auto& filter : targetFilters_->GetItems()) {
         filter->Reset();
     }
+}
+
+void Cognara::ResetInputs() noexcept {
     for (const auto& input : inputs_->GetItems()) {
         input->Reset();
     }
+}
+
+void Cognara::ResetInputNormalizations() noexcept {
     for (const auto& normalization : inputNormalizations_->GetItems()) {
         normalization->Reset();
     }
+}
+
+void Cognara::ResetConsiderations() noexcept {
     for (const auto& consideration : considerations_->GetItems()) {
         consideration->Reset();
     }
+}
+
+void Cognara::ResetDecisions() noexcept {
     for (const auto& decision : decisions_->GetItems()) {
         decision->ResetCaches();
     }
@@ -147,7 +178,7 @@ void Cognara::OnUnregisterStateEvents(DecisionMaker& /*decisionMaker*/) {
     decisionRelay_.Reset();
 }
 
-float Cognara::CalculateGeometricMean(std::span<const float> considerationScores) {
+float CognaraUtils::CalculateGeometricMean(std::span<const float> considerationScores) {
     if (considerationScores.empty()) {
         throw std::invalid_argument("Array of scores must not be empty.");
     }

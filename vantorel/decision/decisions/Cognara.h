@@ -24,9 +24,9 @@ class Cognara;
 
 /// The result of one decision-making pass of an intelligence.
 struct CognaraContext {
-    Cognara* intelligence = nullptr;
-    DecisionMaker* bestDecisionMaker = nullptr;
-    Decision* bestDecision = nullptr;
+    Platform::Handle<Cognara> intelligence;
+    Platform::Handle<DecisionMaker> bestDecisionMaker;
+    Platform::Handle<Decision> bestDecision;
     float score = 0.0f;
 
     /// Same intelligence, best decision maker and best decision.
@@ -34,6 +34,12 @@ struct CognaraContext {
         return a.intelligence == b.intelligence && a.bestDecisionMaker == b.bestDecisionMaker &&
                a.bestDecision == b.bestDecision;
     }
+};
+
+/// Scoring helpers that need no intelligence.
+struct CognaraUtils {
+    /// The product of the scores, in order from 1, raised to 1/n; std::invalid_argument for none.
+    [[nodiscard]] static float CalculateGeometricMean(std::span<const float> considerationScores);
 };
 
 /// One agent's intelligence: its blackboard and six member containers, the decision-making pass that
@@ -86,7 +92,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Common::Blackboard>& GetSharedBlackboard() const {
         return blackboard_;
     }
-    [[nodiscard]] UtilityAgent* GetAgent() const override { return agent_; }
+    [[nodiscard]] UtilityAgent* GetAgent() const override { return agent_.Get(); }
     void SetAgent(UtilityAgent* agent) override { agent_ = agent; }
     [[nodiscard]] Common::IEntityFacade* GetAgentFacade() const override;
     [[nodiscard]] std::string GetAgentName() const override;
@@ -105,15 +111,23 @@ public:
     void MakeDecision(TargetRange* targets) override;
     /// Offers every target to every target filter, in the targets' order.
     void FilterTargets(TargetRange* targets);
+    /// The same as FilterTargets.
+    void OnBeforeMakeDecision(TargetRange* targets) { FilterTargets(targets); }
     /// Drops every member's per-pass state, in the order filters, inputs, normalizations,
     /// considerations, decisions. Never throws.
     void OnAfterMakeDecision() noexcept;
+    void ResetTargetFilters() noexcept;
+    void ResetInputs() noexcept;
+    void ResetInputNormalizations() noexcept;
+    void ResetConsiderations() noexcept;
+    void ResetDecisions() noexcept;
 
     void ExecuteDecision(float deltaTime) override { Execute(deltaTime); }
     void AbortDecision() override;
 
-    /// The product of the scores raised to 1/n; std::invalid_argument for none.
-    [[nodiscard]] static float CalculateGeometricMean(std::span<const float> considerationScores);
+    [[nodiscard]] static float CalculateGeometricMean(std::span<const float> considerationScores) {
+        return CognaraUtils::CalculateGeometricMean(considerationScores);
+    }
 
 protected:
     void OnRegisterStateEvents(DecisionMaker& decisionMaker) override;
@@ -130,7 +144,7 @@ private:
     std::shared_ptr<TargetFilterContainer> targetFilters_;
     std::shared_ptr<DecisionContainer> decisions_;
     std::shared_ptr<DecisionMakerContainer> decisionMakers_;
-    UtilityAgent* agent_ = nullptr; // the agent clears it when it goes
+    Platform::Handle<UtilityAgent> agent_; // watched: an agent may hand its intelligence on and die
     CognaraContext context_;
     Platform::Subscription decisionRelay_;
     std::int32_t editorOpeningCount_ = 0;

@@ -1,5 +1,7 @@
 #include "vantorel/decision/decisions/Decision.h"
 
+#include <algorithm>
+
 #include "vantorel/decision/world/UtilityEntity.h"
 
 namespace Vantorel::Cognara {
@@ -103,6 +105,29 @@ void Decision::SetNextContext(const DecisionContext& context) {
 
 // ---- scoring
 
+namespace {
+
+// A target set of the filtering: membership by identifier, or, for an entity that was never
+// registered (identifier -1), by a look through the list, so that repeats collapse either way.
+bool IsListed(const TargetResultCache<bool>& members, const PassList<UtilityEntity>& list,
+              UtilityEntity* target) {
+    const std::int32_t id = target->GetId();
+    if (id >= 0) {
+        return members.Find(id) != nullptr;
+    }
+    const auto items = list.GetItems();
+    return std::find(items.begin(), items.end(), target) != items.end();
+}
+
+void List(TargetResultCache<bool>& members, PassList<UtilityEntity>& list, UtilityEntity* target) {
+    if (!IsListed(members, list, target)) {
+        members.TryAdd(target->GetId(), true); // stores nothing for -1
+        list.Append(target);
+    }
+}
+
+} // namespace
+
 std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
     hasTargets = false;
     const ICognara* intelligence = GetIntelligence();
@@ -117,24 +142,21 @@ std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
         return {};
     }
     for (UtilityEntity* target : filters.front().member->GetTargetCache()) {
-        if (filteredMembers_.TryAdd(target->GetId(), true)) { // repeats collapse
-            filteredTargets_.Append(target);
-        }
+        List(filteredMembers_, filteredTargets_, target);
     }
+    // Each later filter narrows the set, in its own order.
     for (std::size_t f = 1; f < filters.size(); ++f) {
         intersectedTargets_.Reset();
         intersectedMembers_.Reset();
         for (UtilityEntity* target : filters[f].member->GetTargetCache()) {
-            const std::int32_t id = target->GetId();
-            if (filteredMembers_.Find(id) != nullptr && intersectedMembers_.TryAdd(id, true)) {
-                intersectedTargets_.Append(target);
+            if (IsListed(filteredMembers_, filteredTargets_, target)) {
+                List(intersectedMembers_, intersectedTargets_, target);
             }
         }
         filteredTargets_.Reset();
         filteredMembers_.Reset();
         for (UtilityEntity* target : intersectedTargets_.GetItems()) {
-            filteredMembers_.TryAdd(target->GetId(), true);
-            filteredTargets_.Append(target);
+            List(filteredMembers_, filteredTargets_, target);
         }
     }
     intersectedTargets_.Reset();
@@ -143,6 +165,7 @@ std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
 }
 
 float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
+    scoringRecorded_ = false; // a cached answer records nothing new
     const DecisionResult result = ScoreCached(minToBeat, candidate);
     candidate.discarded = result.discarded;
     candidate.score = result.score;
@@ -180,28 +203,65 @@ DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& c
 DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& candidate) {
     DecisionResult result{this, false, 0.0f};
     const auto& considerations = considerations_.GetEntries();
+    scoringRecorded_ = recording_;
+    if (recording_) {
+        scoringRecords_.resize(considerations.size());
+    }
     if (considerations.empty()) {
         return result;
     }
     const bool compensate = GetEnableCompensationFactor();
     float weight = weight_;
-    for (const auto& entry : considerations) {
-        // The bar comes first: NaN never compares true, so it never discards.
-        if (weight > 0.0f && weight > minToBeat) {
-            ConsiderationContext context(entry.member.get(), candidate.target, this, candidate.decisionMaker);
-            float score = entry.member->CalculateScore(context);
+    for (std::size_t i = 0; i < considerations.size(); ++i) {
+        // Discards only when the product is known to lose: a NaN product or bar never discards.
+        if (!(weight <= 0.0f || weight <= minToBeat)) {
+            Consideration* consideration = considerations[i].member.get();
+            ConsiderationContext context(consideration, candidate.target, this, candidate.decisionMaker);
+            float score = consideration->CalculateScore(context);
             if (compensate) {
                 score = score + score * ((1.0f - score) * compensationFactor_);
             }
             weight = weight * score;
+            if (recording_) {
+                RecordConsideration(i, context, score);
+            }
         } else {
             weight = 0.0f;
             result.discarded = true;
+            if (recording_) {
+                RecordDiscarded(i);
+            }
             break;
         }
     }
     result.score = weight;
     return result;
+}
+
+void Decision::RecordConsideration(std::size_t index, const ConsiderationContext& context, float finalScore) {
+    ConsiderationRecord& record = scoringRecords_[index];
+    record.consideration = context.consideration;
+    record.rawInput = context.rawInput;
+    record.normalizedInput = context.normalizedInput;
+    record.score = context.score;
+    record.finalScore = finalScore;
+    record.status = ConsiderationStatus::Executed;
+}
+
+void Decision::RecordDiscarded(std::size_t from) {
+    const auto& considerations = considerations_.GetEntries();
+    for (std::size_t i = from; i < considerations.size(); ++i) {
+        scoringRecords_[i] = ConsiderationRecord{};
+        scoringRecords_[i].consideration = considerations[i].member.get();
+        scoringRecords_[i].status = ConsiderationStatus::Discarded;
+    }
+}
+
+void Decision::KeepConsiderationRecords() {
+    if (scoringRecorded_) {
+        considerationRecords_ = scoringRecords_;
+        scoringRecorded_ = false;
+    }
 }
 
 void Decision::ResetCaches() noexcept {
@@ -236,7 +296,12 @@ UpdateStatus Decision::OnUpdate(float deltaTime) {
             return UpdateStatus::Failure;
         }
     }
-    switch (task_->Execute(deltaTime)) {
+    const LifetimeWatch watch(*this); // an action may take its own decision out of the intelligence
+    const ExecuteStatus status = task_->Execute(deltaTime);
+    if (watch.IsDestroyed()) {
+        return UpdateStatus::Failure;
+    }
+    switch (status) {
     case ExecuteStatus::Running:
         return UpdateStatus::Running;
     case ExecuteStatus::End:

@@ -14,10 +14,24 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Vantorel::Cognara {
 
 class Decision;
+
+/// One consideration as it was scored in a decision's recorded candidate. Kept past the pass, so the
+/// consideration is watched.
+struct ConsiderationRecord {
+    Platform::Handle<Consideration> consideration;
+    /// The boxed raw input; empty when it was not scored.
+    Platform::Value rawInput;
+    float normalizedInput = 0.0f;
+    float score = 0.0f;
+    /// As it counted in the decision, after compensation.
+    float finalScore = 0.0f;
+    ConsiderationStatus status = ConsiderationStatus::Start;
+};
 
 /// The decisions of one intelligence, with those that need no target.
 class DecisionContainer final : public NoTargetContainer<Decision> {
@@ -75,6 +89,10 @@ public:
     [[nodiscard]] Consideration* GetConsideration(std::string_view name) const {
         return considerations_.Get(name);
     }
+    bool TryGetConsideration(std::string_view name, Consideration*& consideration) const {
+        consideration = considerations_.Get(name);
+        return consideration != nullptr;
+    }
     void MoveConsideration(std::size_t sourceIndex, std::size_t destIndex) {
         considerations_.Move(sourceIndex, destIndex);
     }
@@ -92,6 +110,10 @@ public:
     }
     [[nodiscard]] TargetFilter* GetTargetFilter(std::string_view name) const {
         return targetFilters_.Get(name);
+    }
+    bool TryGetTargetFilter(std::string_view name, TargetFilter*& filter) const {
+        filter = targetFilters_.Get(name);
+        return filter != nullptr;
     }
     void MoveTargetFilter(std::size_t sourceIndex, std::size_t destIndex) {
         targetFilters_.Move(sourceIndex, destIndex);
@@ -114,6 +136,21 @@ public:
     /// cleanup path.
     void ResetCaches() noexcept;
 
+    // What an open editor shows of the last pass. Kept only while an editor is open on the
+    // intelligence; otherwise the pass records nothing and these keep what they held.
+    /// This decision's best candidate over its targets, `isWinner` when its maker chose it.
+    [[nodiscard]] const DecisionContext& GetPassRecord() const { return passRecord_; }
+    /// Its considerations as they were scored for that candidate, in scoring order.
+    [[nodiscard]] std::span<const ConsiderationRecord> GetConsiderationRecords() const {
+        return considerationRecords_;
+    }
+    /// Whether the coming scorings record their considerations (the decision maker sets it per pass).
+    void SetRecording(bool recording) { recording_ = recording; }
+    [[nodiscard]] bool IsRecording() const { return recording_; }
+    /// Keeps the considerations of the scoring just made, when it was a fresh one.
+    void KeepConsiderationRecords();
+    void SetPassRecord(const DecisionCandidate& candidate) { passRecord_ = DecisionContext(candidate); }
+
     // As a state of its decision maker (its name is the one its container holds it under).
     [[nodiscard]] bool CanGoToNextState() const override;
 
@@ -127,6 +164,8 @@ private:
     DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
     DecisionResult ScoreCached(float minToBeat, const DecisionCandidate& candidate);
     void UpdateCompensationFactor();
+    void RecordConsideration(std::size_t index, const ConsiderationContext& context, float finalScore);
+    void RecordDiscarded(std::size_t from);
 
     UpdateStatus OnUpdate(float deltaTime) override;
     void OnEnd() override;
@@ -147,12 +186,17 @@ private:
     TargetResultCache<bool> filteredMembers_;
     TargetResultCache<bool> intersectedMembers_;
     std::unique_ptr<Repeater> task_;
+    DecisionContext passRecord_;
+    std::vector<ConsiderationRecord> considerationRecords_;
+    std::vector<ConsiderationRecord> scoringRecords_; // of the latest fresh scoring
     float weight_ = 0.0f;
     float compensationFactor_ = 0.0f;
     std::string category_;
     bool keepRunningUntilFinished_ = false;
     bool hasNoTarget_ = false;
     bool enableCachePerTarget_ = false;
+    bool recording_ = false;
+    bool scoringRecorded_ = false;
 };
 
 } // namespace Vantorel::Cognara

@@ -2,7 +2,7 @@
 
 #include "vantorel/platform/core/Handle.h"
 
-#include <utility>
+#include <string>
 
 namespace Vantorel::Common {
 class EntityBase;
@@ -14,6 +14,8 @@ namespace Vantorel::Cognara {
 class Decision;
 class DecisionMaker;
 class UtilityEntity;
+class ICognara;
+struct DecisionResult;
 
 /// One decision scored for one target within a pass: plain pointers, valid for the pass only, so
 /// that scoring a target costs no reference counting.
@@ -34,11 +36,12 @@ struct DecisionCandidate {
 };
 
 /// One decision scored for one target, as a decision keeps it across frames and its task tree runs
-/// with it. The target is watched, since targets die mid-chase.
+/// with it. Everything it names is watched: targets die mid-chase, and an edit may remove the
+/// decision or its maker while the context is still shown.
 struct DecisionContext {
-    Decision* decision = nullptr;
+    Platform::Handle<Decision> decision;
     Platform::Handle<Common::EntityBase> target;
-    DecisionMaker* decisionMaker = nullptr;
+    Platform::Handle<DecisionMaker> decisionMaker;
     float score = 0.0f;
     /// The score after the momentum bonus: the number that competes.
     float finalScore = 0.0f;
@@ -47,13 +50,9 @@ struct DecisionContext {
     bool discarded = false;
 
     DecisionContext() = default;
-    explicit DecisionContext(Decision* decision_)
-        : decision(decision_) {}
+    explicit DecisionContext(Decision* decision_);
     DecisionContext(Decision* decision_, Platform::Handle<Common::EntityBase> target_,
-                    DecisionMaker* decisionMaker_)
-        : decision(decision_)
-        , target(std::move(target_))
-        , decisionMaker(decisionMaker_) {}
+                    DecisionMaker* decisionMaker_);
     /// Keeps a pass's candidate: the one place where a target becomes watched.
     explicit DecisionContext(const DecisionCandidate& candidate);
 
@@ -62,6 +61,12 @@ struct DecisionContext {
 
     /// The target while it lives, else none.
     [[nodiscard]] UtilityEntity* GetTarget() const;
+    [[nodiscard]] const std::string& GetDecisionName() const;
+    [[nodiscard]] const std::string& GetDecisionMakerName() const;
+    /// The decision's intelligence, or none.
+    [[nodiscard]] ICognara* GetIntelligence() const;
+    /// Copies the discarded flag and the score.
+    void SetResult(const DecisionResult& result);
     /// The target's scene facade, or none.
     [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
 
@@ -81,18 +86,22 @@ struct DecisionResult {
 };
 
 /// The result of a decision maker in a pass, and of the maker as the intelligence's current state.
+/// Watched like `DecisionContext`.
 struct DecisionMakerContext {
-    DecisionMaker* decisionMaker = nullptr;
+    Platform::Handle<DecisionMaker> decisionMaker;
     /// The final score of its best decision in the pass.
     float score = 0.0f;
     bool isWinner = false;
-    Decision* bestDecision = nullptr;
+    Platform::Handle<Decision> bestDecision;
 
     DecisionMakerContext() = default;
-    explicit DecisionMakerContext(DecisionMaker* decisionMaker_)
-        : decisionMaker(decisionMaker_) {}
+    explicit DecisionMakerContext(DecisionMaker* decisionMaker_);
 
     [[nodiscard]] static DecisionMakerContext Null() { return {}; }
+    [[nodiscard]] const std::string& GetDecisionMakerName() const;
+    [[nodiscard]] const std::string& GetBestDecisionName() const;
+    /// The maker's intelligence, or none.
+    [[nodiscard]] ICognara* GetIntelligence() const;
     [[nodiscard]] bool IsNull() const { return decisionMaker == nullptr && bestDecision == nullptr; }
 
     /// Same maker and best decision.

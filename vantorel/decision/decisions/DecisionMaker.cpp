@@ -47,22 +47,15 @@ std::string DecisionMaker::GetAgentName() const {
 }
 
 DecisionCandidate DecisionMaker::MakeDecision(TargetRange* entities, float minToBeat,
-                                              DecisionMakerContext& makerContext) {
+                                              DecisionMakerContext& makerContext, bool record) {
     DecisionCandidate best;
     float bar = minToBeat;
     for (const auto& entry : decisions_.GetEntries()) {
         Decision& decision = *entry.member;
-        DecisionCandidate candidate;
-        if (decision.HasNoTarget()) {
-            candidate = ScoreWithoutTarget(decision, bar);
-        } else if (decision.GetTargetFilters().empty()) {
-            candidate = entities == nullptr ? ScoreWithoutTarget(decision, bar)
-                                            : ScoreOverTargets(decision, *entities, bar);
-        } else {
-            bool hasTargets = false;
-            const auto filtered = decision.GetFilteredTargets(hasTargets);
-            candidate =
-                hasTargets ? ScoreOverTargets(decision, filtered, bar) : ScoreWithoutTarget(decision, bar);
+        decision.SetRecording(record);
+        const DecisionCandidate candidate = ScoreDecision(decision, entities, bar);
+        if (record) {
+            decision.SetPassRecord(candidate);
         }
         // Strictly greater: on a tie the earlier candidate keeps its place.
         if (candidate.finalScore > bar) {
@@ -75,7 +68,26 @@ DecisionCandidate DecisionMaker::MakeDecision(TargetRange* entities, float minTo
     }
     makerContext.bestDecision = best.decision;
     makerContext.score = best.finalScore;
+    if (record && best.decision != nullptr) {
+        DecisionCandidate chosen = best;
+        chosen.isWinner = true;
+        best.decision->SetPassRecord(chosen);
+    }
     return best;
+}
+
+DecisionCandidate DecisionMaker::ScoreDecision(Decision& decision, TargetRange* entities, float minToBeat) {
+    if (decision.HasNoTarget()) {
+        return ScoreWithoutTarget(decision, minToBeat);
+    }
+    if (decision.GetTargetFilters().empty()) {
+        return entities == nullptr ? ScoreWithoutTarget(decision, minToBeat)
+                                   : ScoreOverTargets(decision, *entities, minToBeat);
+    }
+    bool hasTargets = false;
+    const auto filtered = decision.GetFilteredTargets(hasTargets);
+    return hasTargets ? ScoreOverTargets(decision, filtered, minToBeat)
+                      : ScoreWithoutTarget(decision, minToBeat);
 }
 
 template <class Targets>
@@ -89,12 +101,14 @@ DecisionCandidate DecisionMaker::ScoreOverTargets(Decision& decision, const Targ
         any = true;
         DecisionCandidate candidate{&decision, target, this};
         const float score = decision.CalculateScore(bar, candidate);
-        if (score > bar) {
+        if (score > bar || best.IsNull()) {
+            if (score > bar) {
+                bar = score;
+            }
             best = candidate;
-            bar = score;
-        }
-        if (best.IsNull()) {
-            best = candidate;
+            if (decision.IsRecording()) {
+                decision.KeepConsiderationRecords();
+            }
         }
     }
     if (!any) {
@@ -106,6 +120,9 @@ DecisionCandidate DecisionMaker::ScoreOverTargets(Decision& decision, const Targ
 DecisionCandidate DecisionMaker::ScoreWithoutTarget(Decision& decision, float minToBeat) {
     DecisionCandidate candidate{&decision, nullptr, this};
     decision.CalculateScore(minToBeat, candidate);
+    if (decision.IsRecording()) {
+        decision.KeepConsiderationRecords();
+    }
     return candidate;
 }
 

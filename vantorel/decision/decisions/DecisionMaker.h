@@ -46,6 +46,10 @@ public:
         return decisions_.TryRename(oldName, newName);
     }
     [[nodiscard]] Decision* GetDecision(std::string_view name) const { return decisions_.Get(name); }
+    bool TryGetDecision(std::string_view name, Decision*& decision) const {
+        decision = decisions_.Get(name);
+        return decision != nullptr;
+    }
     void MoveDecision(std::size_t sourceIndex, std::size_t destIndex) {
         decisions_.Move(sourceIndex, destIndex);
     }
@@ -61,8 +65,13 @@ public:
 
     /// The best candidate of this maker's decisions against `minToBeat`; fills `makerContext`'s best
     /// decision and score. The first decision's candidate stays best until a later one beats the bar.
-    DecisionCandidate MakeDecision(TargetRange* entities, float minToBeat,
-                                   DecisionMakerContext& makerContext);
+    /// With `record` (an editor is open) each decision keeps its pass record.
+    DecisionCandidate MakeDecision(TargetRange* entities, float minToBeat, DecisionMakerContext& makerContext,
+                                   bool record = false);
+
+    /// What an open editor shows of this maker in the last pass (see `Decision::GetPassRecord`).
+    [[nodiscard]] const DecisionMakerContext& GetPassRecord() const { return passRecord_; }
+    void SetPassRecord(const DecisionMakerContext& record) { passRecord_ = record; }
 
     [[nodiscard]] std::string GetAgentName() const override;
 
@@ -70,6 +79,7 @@ private:
     template <class Targets>
     DecisionCandidate ScoreOverTargets(Decision& decision, const Targets& targets, float minToBeat);
     DecisionCandidate ScoreWithoutTarget(Decision& decision, float minToBeat);
+    DecisionCandidate ScoreDecision(Decision& decision, TargetRange* entities, float minToBeat);
 
     void OnEnter() override;
     void ResetState() override;
@@ -77,6 +87,7 @@ private:
     NamedMemberList<Decision> decisions_;
     DecisionMakerContext context_;
     DecisionMakerContext nextContext_;
+    DecisionMakerContext passRecord_;
 };
 
 } // namespace Vantorel::Cognara

@@ -42,7 +42,9 @@ float DivideByMaxValueNormalizationInt::OnCalculateNormalizedInput(std::int32_t 
 
 float InRangeNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
                                                             const InputNormalizationContext&) {
-    const float range = maxValue.GetValue() - minValue.GetValue();
+    const float max = maxValue.GetValue(); // the limits are read in this order
+    const float min = minValue.GetValue();
+    const float range = max - min;
     if (range <= 0.0f) {
         return 0.0f;
     }
@@ -51,7 +53,9 @@ float InRangeNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
 
 float InRangeNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
                                                           const InputNormalizationContext&) {
-    const std::int32_t range = Common::Int32Math::Subtract(maxValue.GetValue(), minValue.GetValue());
+    const std::int32_t max = maxValue.GetValue(); // the limits are read in this order
+    const std::int32_t min = minValue.GetValue();
+    const std::int32_t range = Common::Int32Math::Subtract(max, min);
     if (range < 1) {
         return 0.0f;
     }

@@ -1,18 +1,14 @@
 #include "vantorel/decision/scoring/ScoringContexts.h"
 
+#include "vantorel/decision/decisions/Decision.h"
+#include "vantorel/decision/decisions/DecisionMaker.h"
+#include "vantorel/decision/members/MemberName.h"
 #include "vantorel/decision/scoring/Consideration.h"
 #include "vantorel/decision/scoring/Input.h"
 #include "vantorel/decision/scoring/InputNormalization.h"
 
 namespace Vantorel::Cognara {
 namespace {
-
-const std::string noName;
-
-template <class T>
-const std::string& NameOf(const T* member) {
-    return member == nullptr ? noName : member->GetName();
-}
 
 Common::IEntityFacade* FacadeOf(const UtilityEntity* target) {
     return target == nullptr ? nullptr : target->GetEntityFacade();
@@ -48,6 +44,27 @@ const std::string& InputContext::GetConsiderationName() const {
 }
 Common::IEntityFacade* InputContext::GetTargetFacade() const {
     return FacadeOf(target);
+}
+
+const std::string& ConsiderationContext::GetDecisionName() const {
+    return NameOf(decision);
+}
+const std::string& ConsiderationContext::GetDecisionMakerName() const {
+    return NameOf(decisionMaker);
+}
+
+const std::string& InputNormalizationContext::GetDecisionName() const {
+    return NameOf(decision);
+}
+const std::string& InputNormalizationContext::GetDecisionMakerName() const {
+    return NameOf(decisionMaker);
+}
+
+const std::string& InputContext::GetDecisionName() const {
+    return NameOf(decision);
+}
+const std::string& InputContext::GetDecisionMakerName() const {
+    return NameOf(decisionMaker);
 }
 
 } // namespace Vantorel::Cognara

@@ -42,6 +42,8 @@ struct ConsiderationContext {
         , decisionMaker(decisionMaker_) {}
 
     [[nodiscard]] const std::string& GetConsiderationName() const;
+    [[nodiscard]] const std::string& GetDecisionName() const;
+    [[nodiscard]] const std::string& GetDecisionMakerName() const;
     /// The target's scene facade, or none.
     [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
 
@@ -80,6 +82,8 @@ struct InputNormalizationContext {
 
     [[nodiscard]] const std::string& GetInputNormalizationName() const;
     [[nodiscard]] const std::string& GetConsiderationName() const;
+    [[nodiscard]] const std::string& GetDecisionName() const;
+    [[nodiscard]] const std::string& GetDecisionMakerName() const;
     [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
 
     friend bool operator==(const InputNormalizationContext&, const InputNormalizationContext&) = default;
@@ -107,6 +111,8 @@ struct InputContext {
     [[nodiscard]] const std::string& GetInputName() const;
     [[nodiscard]] const std::string& GetInputNormalizationName() const;
     [[nodiscard]] const std::string& GetConsiderationName() const;
+    [[nodiscard]] const std::string& GetDecisionName() const;
+    [[nodiscard]] const std::string& GetDecisionMakerName() const;
     [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
 
     friend bool operator==(const InputContext&, const InputContext&) = default;

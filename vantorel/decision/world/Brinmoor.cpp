@@ -25,11 +25,8 @@ void Brinmoor::OnUpdate(float deltaTime) {
 }
 
 void Brinmoor::MakeDecisions() {
-    TargetRange targets = GetEnabledEntities();
     for (UtilityAgent& agent : GetEnabledAgents()) {
-        if (agent.GetIntelligence() != nullptr) {
-            agent.MakeDecision(&targets);
-        }
+        MakeDecision(agent);
     }
 }
 
@@ -37,8 +34,24 @@ bool Brinmoor::MakeDecisionsInBatches() {
     if (batchProcessor_.GetAgentCount() == 0) {
         batchProcessor_.AddAgents(GetEnabledAgents());
     }
-    TargetRange targets = GetEnabledEntities();
-    return batchProcessor_.MakeDecisions(&targets);
+    const auto batch = batchProcessor_.NextBatch();
+    if (!batch.has_value()) {
+        return false;
+    }
+    for (const Platform::Handle<UtilityAgent>& waiting : *batch) {
+        if (UtilityAgent* agent = DecisionMakingBatchProcessor::StillDeciding(waiting)) {
+            MakeDecision(*agent);
+        }
+    }
+    return true;
+}
+
+void Brinmoor::MakeDecision(UtilityAgent& agent) {
+    if (agent.GetIntelligence() != nullptr) {
+        // A walk of its own: an earlier agent's actions may have enabled or disabled entities.
+        TargetRange targets = GetEnabledEntities();
+        agent.MakeDecision(&targets);
+    }
 }
 
 void Brinmoor::ExecuteDecisions(float deltaTime) {

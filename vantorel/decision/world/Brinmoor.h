@@ -39,6 +39,7 @@ public:
     void MakeDecisions();
     /// The next batch decides; false once the cycle is complete.
     bool MakeDecisionsInBatches();
+    void MakeDecision(UtilityAgent& agent);
     /// Every enabled agent with an intelligence runs one step.
     void ExecuteDecisions(float deltaTime);
 

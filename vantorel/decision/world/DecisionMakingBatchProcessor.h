@@ -4,6 +4,8 @@
 #include "vantorel/platform/core/Handle.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace Vantorel::Cognara {
@@ -33,6 +35,12 @@ public:
     /// have an intelligence. False, once every batch has run: the cycle is complete and the
     /// snapshot is cleared.
     bool MakeDecisions(TargetRange* targets);
+
+    /// The agents of the next batch, the batch counted as run; none once every batch has run (the
+    /// cycle is complete and the snapshot is cleared). Valid until the next call.
+    [[nodiscard]] std::optional<std::span<const Platform::Handle<UtilityAgent>>> NextBatch();
+    /// The waiting agent when it still lives, is enabled and has an intelligence; else null.
+    [[nodiscard]] static UtilityAgent* StillDeciding(const Platform::Handle<UtilityAgent>& waiting);
 
 private:
     std::int32_t batchSize_;

@@ -1,14 +1,13 @@
 #include "vantorel/decision/world/UtilityAgent.h"
 
+#include "vantorel/decision/decisions/Cognara.h"
 #include "vantorel/decision/world/Brinmoor.h"
 
 namespace Vantorel::Cognara {
 
 UtilityAgent::UtilityAgent(std::shared_ptr<ICognara> intelligence)
-    : intelligence_(std::move(intelligence)) {
-    if (intelligence_) {
-        intelligence_->SetAgent(this);
-    }
+    : intelligence_(intelligence ? std::move(intelligence) : std::make_shared<Cognara>()) {
+    intelligence_->SetAgent(this);
 }
 
 UtilityAgent::~UtilityAgent() {
@@ -25,20 +24,23 @@ UtilityAgent::~UtilityAgent() {
 }
 
 void UtilityAgent::MakeDecision(TargetRange* targets) {
-    if (intelligence_) {
-        intelligence_->MakeDecision(targets);
+    // Held for the call: an action may let the agent, and with it the intelligence, go.
+    if (const std::shared_ptr<ICognara> intelligence = intelligence_) {
+        intelligence->MakeDecision(targets);
     }
 }
 
 void UtilityAgent::ExecuteDecision(float deltaTime) {
-    if (intelligence_) {
-        intelligence_->ExecuteDecision(deltaTime);
+    // Held for the call: an action may let the agent, and with it the intelligence, go.
+    if (const std::shared_ptr<ICognara> intelligence = intelligence_) {
+        intelligence->ExecuteDecision(deltaTime);
     }
 }
 
 void UtilityAgent::AbortDecision() {
-    if (intelligence_) {
-        intelligence_->AbortDecision();
+    // Held for the call: an action may let the agent, and with it the intelligence, go.
+    if (const std::shared_ptr<ICognara> intelligence = intelligence_) {
+        intelligence->AbortDecision();
     }
 }
 

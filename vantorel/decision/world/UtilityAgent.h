@@ -12,7 +12,7 @@ namespace Vantorel::Cognara {
 /// An entity that decides: it carries an intelligence, which knows it as its agent.
 class UtilityAgent final : public UtilityEntity, public virtual Common::IAgent {
 public:
-    /// Takes `intelligence` (possibly none) and becomes its agent.
+    /// Takes `intelligence` (a new empty one for none) and becomes its agent.
     explicit UtilityAgent(std::shared_ptr<ICognara> intelligence = nullptr);
     UtilityAgent(const UtilityAgent&) = delete;
     UtilityAgent& operator=(const UtilityAgent&) = delete;
