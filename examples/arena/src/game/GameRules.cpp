@@ -35,7 +35,7 @@ void GameRules::LateUpdate() {
                 ComeBack(*thief);
             }
         } else if (thief->IsCaught()) {
-            SendHome(entry, now);
+            SendHome(*thief, entry, now);
         } else if (thief->IsCarrying()) {
             BringHome(*thief, now);
         } else {
@@ -59,11 +59,15 @@ void GameRules::PickUp(Thief& thief) {
 }
 
 void GameRules::BringHome(Thief& thief, double now) {
+    Loot* loot = thief.GetLoot();
+    if (loot == nullptr) {
+        return;
+    }
     const Platform::Vector3 at = thief.GetTransform().GetPosition();
     for (const auto& handle : hideouts_) {
         const Platform::Transform* hideout = handle.Get();
         if (hideout != nullptr && FlatDistance(at, hideout->GetPosition()) <= HideoutRadius) {
-            thief.GetLoot()->SetReturnTime(now + LootReturnSeconds);
+            loot->SetReturnTime(now + LootReturnSeconds);
             thief.Carry(nullptr);
             ++stolen_;
             return;
@@ -71,8 +75,7 @@ void GameRules::BringHome(Thief& thief, double now) {
     }
 }
 
-void GameRules::SendHome(ThiefEntry& entry, double now) {
-    Thief& thief = *entry.thief.Get();
+void GameRules::SendHome(Thief& thief, ThiefEntry& entry, double now) {
     if (Loot* loot = thief.GetLoot()) {
         loot->SetReturnTime(now);
         thief.Carry(nullptr);

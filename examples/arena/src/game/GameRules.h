@@ -42,7 +42,7 @@ private:
 
     void PickUp(Thief& thief);
     void BringHome(Thief& thief, double now);
-    void SendHome(ThiefEntry& entry, double now);
+    void SendHome(Thief& thief, ThiefEntry& entry, double now);
     static void ComeBack(Thief& thief);
     void ReturnLoot(double now);
 

@@ -5,6 +5,7 @@
 #include "game/StateAnimator.h"
 
 #include "vantorel/adapters/recast/CrowdAgent.h"
+#include "vantorel/adapters/bullet/ScenePhysics.h"
 #include "vantorel/adapters/recast/CrowdNavMesh.h"
 #include "vantorel/common/blackboard/Blackboard.h"
 #include "vantorel/common/blackboard/Variables.h"
@@ -42,6 +43,11 @@ GameScene::GameScene(Layout layout)
 
 GameScene::~GameScene() = default;
 
+void GameScene::Step(float deltaTime) {
+    scene_.Step(deltaTime);
+    physics_->Sync(deltaTime);
+}
+
 std::unique_ptr<GameScene> GameScene::MakeLevel(const std::string& guardDocument, const std::string& thiefDocument) {
     std::unique_ptr<GameScene> game(new GameScene(MakeArenaLayout()));
     game->BuildGround();
@@ -49,6 +55,7 @@ std::unique_ptr<GameScene> GameScene::MakeLevel(const std::string& guardDocument
     game->AddGuards(MakeAsset(game->scene_, "Guard", guardDocument));
     game->AddThieves(MakeAsset(game->scene_, "Thief", thiefDocument));
     game->AddLootAndHideouts();
+    game->physics_->Sync(0.0f); // the first frame's rays meet everything where it starts
     return game;
 }
 
@@ -68,6 +75,7 @@ std::unique_ptr<GameScene> GameScene::MakeFloor(const std::string& document, int
     for (int i = 0; i < props; ++i) {
         game->Admit(SpawnEntity(game->scene_, "Prop" + std::to_string(i), places[static_cast<std::size_t>(agents + i)]));
     }
+    game->physics_->Sync(0.0f);
     return game;
 }
 
@@ -101,6 +109,7 @@ void GameScene::BuildGround() {
     navMesh_ = std::make_unique<Adapters::Recast::CrowdNavMesh>(Adapters::Recast::MakeFloorGeometry(floor, obstacles),
                                                                 settings);
     scene_.SetNavMesh(navMesh_.get());
+    physics_ = std::make_unique<Adapters::Bullet::ScenePhysics>(scene_);
 
     labelTemplate_ = &MakeDecisionLabelTemplate(scene_);
 }
@@ -127,8 +136,8 @@ void GameScene::AddGuards(const std::shared_ptr<Cognara::CognaraAsset>& asset) {
         SetStoppingDistance(*guard.object, GuardStoppingDistance);
         // The patrol reads its route from the blackboard; the document leaves it empty.
         Common::Blackboard* blackboard = guard.agent->GetIntelligence()->GetBlackboard();
-        if (auto* route = blackboard->GetVariable<Common::TransformListVariable>("Waypoints")) {
-            route->SetValue(std::move(points));
+        if (auto* variable = blackboard->GetVariable<Common::TransformListVariable>("Waypoints")) {
+            variable->SetValue(std::move(points));
         }
         guards_.push_back(guard.object);
         Admit(guard);

@@ -5,7 +5,6 @@
 
 #include "vantorel/decision/components/BrinmoorController.h"
 #include "vantorel/platform/core/Handle.h"
-#include "vantorel/platform/scene/Physics.h"
 #include "vantorel/platform/scene/Scene.h"
 
 #include <memory>
@@ -14,6 +13,9 @@
 
 namespace Vantorel::Adapters::Recast {
 class CrowdNavMesh;
+}
+namespace Vantorel::Adapters::Bullet {
+class ScenePhysics;
 }
 
 namespace Arena {
@@ -57,8 +59,8 @@ public:
     /// The level's rules; none on a bare floor.
     [[nodiscard]] GameRules* GetRules() const { return rules_; }
 
-    /// One frame of `deltaTime` seconds.
-    void Step(float deltaTime) { scene_.Step(deltaTime); }
+    /// One frame of `deltaTime` seconds, after which the physics takes up where things moved to.
+    void Step(float deltaTime);
 
 private:
     explicit GameScene(Layout layout);
@@ -74,10 +76,11 @@ private:
     void Admit(const Spawned& spawned);
 
     Layout layout_;
-    // The services outlive the scene, whose objects use them until the end.
+    // The navigation mesh outlives the scene, whose agents are in its crowd until they go; the
+    // physics installs itself on the scene, and goes first.
     std::unique_ptr<Vantorel::Adapters::Recast::CrowdNavMesh> navMesh_;
-    std::unique_ptr<Vantorel::Platform::Physics> physics_;
     Vantorel::Platform::Scene scene_;
+    std::unique_ptr<Vantorel::Adapters::Bullet::ScenePhysics> physics_;
 
     Vantorel::Cognara::BrinmoorController* world_ = nullptr;
     Vantorel::Cognara::Lib::DecisionInfo* labelTemplate_ = nullptr;

@@ -4,6 +4,10 @@
 
 #include <imgui.h>
 
+namespace Vantorel::Platform {
+class SceneObject;
+}
+
 namespace Arena {
 
 class GameScene;
