@@ -12,9 +12,9 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -28,9 +28,9 @@ constexpr int BadUsage = 2;
 
 void WriteLogToStandardError(const LogEntry& entry) {
     static constexpr const char* Levels[] = {"info", "warning", "error", "exception"};
-    std::fprintf(stderr, "[%s]%s%.*s %.*s\n", Levels[static_cast<int>(entry.level)], entry.tag.empty() ? "" : " ",
-                 static_cast<int>(entry.tag.size()), entry.tag.data(), static_cast<int>(entry.message.size()),
-                 entry.message.data());
+    std::fprintf(stderr, "[%s]%s%.*s %.*s\n", Levels[static_cast<int>(entry.level)],
+                 entry.tag.empty() ? "" : " ", static_cast<int>(entry.tag.size()), entry.tag.data(),
+                 static_cast<int>(entry.message.size()), entry.message.data());
 }
 
 /// The text of an intelligence document; none when it cannot be had, with the reason in `problem`.

@@ -29,8 +29,9 @@ protected:
     }
 
     void MoveThiefTo(Vector3 position) { thief_->GetTransform().SetPosition(position); }
-    void StepSeconds(float seconds) {
-        for (float done = 0.0f; done < seconds; done += 0.1f) {
+    /// Frames of 0.1 s until `seconds` have passed.
+    void StepSeconds(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 10.0) + 1; ++frame) {
             scene_.Step(0.1f);
         }
     }
@@ -60,7 +61,7 @@ TEST_F(Rules, AThiefPicksUpLootAndScoresAtAHideoutAfterWhichTheLootReturns) {
     EXPECT_EQ(rules_->GetStolenCount(), 1);
     EXPECT_FALSE(LootLiesAtItsPlace());
 
-    StepSeconds(static_cast<float>(GameRules::LootReturnSeconds) + 0.2f);
+    StepSeconds(GameRules::LootReturnSeconds + 0.1);
     EXPECT_TRUE(LootLiesAtItsPlace());
     EXPECT_EQ(loot_->GetTransform().GetPosition(), place_);
 }
@@ -87,7 +88,7 @@ TEST_F(Rules, ACaughtThiefDropsItsLootLeavesAndComesBackHome) {
     EXPECT_TRUE(LootLiesAtItsPlace()); // dropped: back at once
     EXPECT_EQ(rules_->GetCaughtCount(), 1);
 
-    StepSeconds(static_cast<float>(GameRules::CaughtSeconds) + 0.2f);
+    StepSeconds(GameRules::CaughtSeconds + 0.1);
     EXPECT_TRUE(thief_->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(thief_->IsCaught());
     EXPECT_EQ(thief_->GetTransform().GetPosition(), home_);

@@ -66,24 +66,25 @@ protected:
 TEST_F(Level, EveryDecisionTargetsWhatItsRoleFilterKeeps) {
     // What each decision may target, by role; none for the decisions without a target.
     const std::map<std::string, std::optional<Role>> targets{
-        {"Patrol", std::nullopt}, {"Chase", Role::Thief},     {"Strike", Role::Thief}, {"Flee", Role::Guard},
-        {"Escape", Role::Hideout}, {"Steal", Role::Loot}, {"Lurk", std::nullopt}};
+        {"Patrol", std::nullopt},  {"Chase", Role::Thief}, {"Strike", Role::Thief}, {"Flee", Role::Guard},
+        {"Escape", Role::Hideout}, {"Steal", Role::Loot},  {"Lurk", std::nullopt}};
     std::map<std::string, int> seen;
     std::vector<Platform::Subscription> subscriptions;
     for (const auto& handle : game_->GetAgents()) {
         Cognara::UtilityAgentController* agent = handle.Get();
         ASSERT_NE(agent, nullptr);
-        subscriptions.push_back(agent->GetIntelligence()->DecisionChanged.Subscribe([&](Cognara::Decision* decision) {
-            ASSERT_NE(decision, nullptr);
-            ASSERT_EQ(targets.count(decision->GetName()), 1u) << decision->GetName();
-            const std::optional<Role> role = targets.at(decision->GetName());
-            const Platform::SceneObject* target = SceneObjectOf(decision->GetContext().GetTarget());
-            ASSERT_EQ(target != nullptr, role.has_value()) << decision->GetName();
-            if (role) {
-                EXPECT_EQ(target->GetComponent<RoleTag>()->role, *role) << decision->GetName();
-            }
-            ++seen[decision->GetName()];
-        }));
+        subscriptions.push_back(
+            agent->GetIntelligence()->DecisionChanged.Subscribe([&](Cognara::Decision* decision) {
+                ASSERT_NE(decision, nullptr);
+                ASSERT_EQ(targets.count(decision->GetName()), 1u) << decision->GetName();
+                const std::optional<Role> role = targets.at(decision->GetName());
+                const Platform::SceneObject* target = SceneObjectOf(decision->GetContext().GetTarget());
+                ASSERT_EQ(target != nullptr, role.has_value()) << decision->GetName();
+                if (role) {
+                    EXPECT_EQ(target->GetComponent<RoleTag>()->role, *role) << decision->GetName();
+                }
+                ++seen[decision->GetName()];
+            }));
     }
     StepFrames(60 * 60);
     for (const char* name : {"Patrol", "Chase", "Strike", "Flee", "Escape", "Steal"}) {
@@ -113,7 +114,9 @@ TEST_F(Level, AStrikeWaitsForTheAttackAnimationAndCatchesOnlyInReach) {
             thief->GetComponent<Thief>()->Caught.Subscribe([&](Thief& caught, Platform::SceneObject& guard) {
                 ++strikes;
                 constexpr float Reach = 1.8f; // the guards' document's
-                EXPECT_LE(FlatDistance(guard.GetTransform().GetPosition(), caught.GetTransform().GetPosition()), Reach);
+                EXPECT_LE(
+                    FlatDistance(guard.GetTransform().GetPosition(), caught.GetTransform().GetPosition()),
+                    Reach);
                 const Cognara::Decision* decision = DecisionOf(guard);
                 ASSERT_NE(decision, nullptr);
                 EXPECT_EQ(decision->GetName(), "Strike");

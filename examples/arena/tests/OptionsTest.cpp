@@ -10,7 +10,9 @@
 namespace Arena {
 namespace {
 
-std::variant<Options, OptionsError> Parse(std::vector<std::string_view> arguments) { return ParseOptions(arguments); }
+std::variant<Options, OptionsError> Parse(std::vector<std::string_view> arguments) {
+    return ParseOptions(arguments);
+}
 
 TEST(Options, NoArgumentsRunTheLevelInAWindow) {
     const Options options = std::get<Options>(Parse({}));
@@ -20,8 +22,8 @@ TEST(Options, NoArgumentsRunTheLevelInAWindow) {
 }
 
 TEST(Options, ReadsADocumentRunWithItsCounts) {
-    const Options options =
-        std::get<Options>(Parse({"--headless", "--asset", "skirmish.json", "--frames", "30", "--agents", "2", "--props", "0"}));
+    const Options options = std::get<Options>(
+        Parse({"--headless", "--asset", "skirmish.json", "--frames", "30", "--agents", "2", "--props", "0"}));
     EXPECT_EQ(options.assetPath, "skirmish.json");
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 30);
@@ -51,7 +53,8 @@ TEST(Options, RefusesWhatItCannotRunWithOneMessage) {
         {{"--asset", "--headless"}, "--asset needs a file"},
         {{"--asset", ""}, "--asset needs a file"},
         {{"--asset", "a.json", "--agents"}, "--agents needs a number"},
-        {{"--asset", "a.json", "--agents", "many"}, "--agents needs a whole number from 0 to 100000, not 'many'"},
+        {{"--asset", "a.json", "--agents", "many"},
+         "--agents needs a whole number from 0 to 100000, not 'many'"},
         {{"--asset", "a.json", "--agents", "-1"}, "not '-1'"},
         {{"--asset", "a.json", "--props", "3.5"}, "not '3.5'"},
         {{"--asset", "a.json", "--props", "100001"}, "not '100001'"},

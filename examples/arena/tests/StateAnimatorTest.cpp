@@ -1,5 +1,5 @@
-#include "game/Spawn.h"
 #include "game/StateAnimator.h"
+#include "game/Spawn.h"
 
 #include "vantorel/platform/core/Log.h"
 #include "vantorel/platform/scene/Scene.h"

@@ -19,7 +19,9 @@ void RegisterArenaTypes() {
     registered = true;
     Cognara::RegisterDecisionTypes();
     auto& types = Platform::TypeRegistry::Instance();
-    types.Class<RoleFilter, Cognara::TargetFilter>("Arena.RoleFilter").Category("Arena").Field("Role", &RoleFilter::role);
+    types.Class<RoleFilter, Cognara::TargetFilter>("Arena.RoleFilter")
+        .Category("Arena")
+        .Field("Role", &RoleFilter::role);
     types.Class<CarriesLootInput, Cognara::InputOf<bool>>("Arena.CarriesLootInput").Category("Arena");
     types.Class<Strike, Cognara::ActionTask>("Arena.Strike").Category("Arena").Field("Reach", &Strike::reach);
 }

@@ -8,7 +8,9 @@
 
 namespace Arena {
 
-void Gait::Start() { lastPosition_ = GetTransform().GetPosition(); }
+void Gait::Start() {
+    lastPosition_ = GetTransform().GetPosition();
+}
 
 void Gait::LateUpdate() {
     const float deltaTime = GetScene().GetTime().GetDeltaTime();

@@ -14,7 +14,9 @@ namespace {
 constexpr double Never = std::numeric_limits<double>::infinity();
 
 /// Loot lies at its place while its object is active; carried or away, it is inactive.
-bool LiesAtItsPlace(const Loot& loot) { return loot.GetSceneObject().IsActiveSelf(); }
+bool LiesAtItsPlace(const Loot& loot) {
+    return loot.GetSceneObject().IsActiveSelf();
+}
 
 void PutBack(Loot& loot) {
     loot.GetTransform().SetPosition(loot.GetPlace());

@@ -4,8 +4,8 @@
 #include "game/GameRules.h"
 #include "game/StateAnimator.h"
 
-#include "vantorel/adapters/recast/CrowdAgent.h"
 #include "vantorel/adapters/bullet/ScenePhysics.h"
+#include "vantorel/adapters/recast/CrowdAgent.h"
 #include "vantorel/adapters/recast/CrowdNavMesh.h"
 #include "vantorel/common/blackboard/Blackboard.h"
 #include "vantorel/common/blackboard/Variables.h"
@@ -39,7 +39,8 @@ void SetStoppingDistance(Platform::SceneObject& object, float distance) {
 } // namespace
 
 GameScene::GameScene(Layout layout)
-    : layout_(std::move(layout)) {}
+    : layout_(std::move(layout)) {
+}
 
 GameScene::~GameScene() = default;
 
@@ -48,7 +49,8 @@ void GameScene::Step(float deltaTime) {
     physics_->Sync(deltaTime);
 }
 
-std::unique_ptr<GameScene> GameScene::MakeLevel(const std::string& guardDocument, const std::string& thiefDocument) {
+std::unique_ptr<GameScene> GameScene::MakeLevel(const std::string& guardDocument,
+                                                const std::string& thiefDocument) {
     std::unique_ptr<GameScene> game(new GameScene(MakeArenaLayout()));
     game->BuildGround();
     game->AddRules();
@@ -66,14 +68,14 @@ std::unique_ptr<GameScene> GameScene::MakeFloor(const std::string& document, int
     game->BuildGround();
     const auto asset = MakeAsset(game->scene_, "Agent", document);
     const std::vector<Vector3> places = ScatteredPlaces(agents + props, PlacesHalfSize);
+    auto place = places.begin(); // agents first, then props
     for (int i = 0; i < agents; ++i) {
-        const Spawned agent =
-            SpawnAgent(game->scene_, "Agent" + std::to_string(i), places[static_cast<std::size_t>(i)], asset);
+        const Spawned agent = SpawnAgent(game->scene_, "Agent" + std::to_string(i), *place++, asset);
         AddDecisionLabel(*agent.object, *game->labelTemplate_);
         game->Admit(agent);
     }
     for (int i = 0; i < props; ++i) {
-        game->Admit(SpawnEntity(game->scene_, "Prop" + std::to_string(i), places[static_cast<std::size_t>(agents + i)]));
+        game->Admit(SpawnEntity(game->scene_, "Prop" + std::to_string(i), *place++));
     }
     game->physics_->Sync(0.0f);
     return game;
@@ -85,10 +87,12 @@ void GameScene::BuildGround() {
 
     Platform::SceneObject& camera = scene_.CreateObject("Camera");
     camera.GetTransform().SetPosition({0.0f, 30.0f, 0.0f});
-    camera.GetTransform().SetRotation(Platform::Quaternion::LookRotation({0.0f, -1.0f, 0.0f}, Vector3::Forward()));
+    camera.GetTransform().SetRotation(
+        Platform::Quaternion::LookRotation({0.0f, -1.0f, 0.0f}, Vector3::Forward()));
     camera.AddComponent<Platform::Camera>().SetMain(true);
 
-    const Adapters::Recast::AxisBox floor{{0.0f, -0.1f, 0.0f}, {2.0f * layout_.halfWidth, 0.2f, 2.0f * layout_.halfDepth}};
+    const Adapters::Recast::AxisBox floor{{0.0f, -0.1f, 0.0f},
+                                          {2.0f * layout_.halfWidth, 0.2f, 2.0f * layout_.halfDepth}};
     auto& floorBody = scene_.CreateObject("Floor").AddComponent<Platform::BoxCollider>();
     floorBody.SetCenter(floor.center);
     floorBody.SetSize(floor.size);
@@ -106,15 +110,17 @@ void GameScene::BuildGround() {
 
     Adapters::Recast::NavMeshSettings settings;
     settings.agentRadius = AgentRadius;
-    navMesh_ = std::make_unique<Adapters::Recast::CrowdNavMesh>(Adapters::Recast::MakeFloorGeometry(floor, obstacles),
-                                                                settings);
+    navMesh_ = std::make_unique<Adapters::Recast::CrowdNavMesh>(
+        Adapters::Recast::MakeFloorGeometry(floor, obstacles), settings);
     scene_.SetNavMesh(navMesh_.get());
     physics_ = std::make_unique<Adapters::Bullet::ScenePhysics>(scene_);
 
     labelTemplate_ = &MakeDecisionLabelTemplate(scene_);
 }
 
-void GameScene::AddRules() { rules_ = &scene_.CreateObject("Rules").AddComponent<GameRules>(); }
+void GameScene::AddRules() {
+    rules_ = &scene_.CreateObject("Rules").AddComponent<GameRules>();
+}
 
 void GameScene::AddGuards(const std::shared_ptr<Cognara::CognaraAsset>& asset) {
     Platform::SceneObject& waypoints = scene_.CreateObject("Waypoints");
@@ -123,7 +129,8 @@ void GameScene::AddGuards(const std::shared_ptr<Cognara::CognaraAsset>& asset) {
         const std::string name = "Guard" + std::to_string(i);
         std::vector<Platform::Handle<Platform::Transform>> points;
         for (std::size_t j = 0; j < route.size(); ++j) {
-            Platform::SceneObject& point = scene_.CreateObject(name + ".Waypoint" + std::to_string(j), &waypoints);
+            Platform::SceneObject& point =
+                scene_.CreateObject(name + ".Waypoint" + std::to_string(j), &waypoints);
             point.GetTransform().SetPosition(route[j]);
             points.emplace_back(&point.GetTransform());
         }

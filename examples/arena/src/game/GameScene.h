@@ -33,7 +33,8 @@ public:
                                                               const std::string& thiefDocument);
     /// A bare floor with `agents` agents on `document`, named Agent0, Agent1, ..., then `props` plain
     /// entities named Prop0, ..., at fixed, scattered places; no rules.
-    [[nodiscard]] static std::unique_ptr<GameScene> MakeFloor(const std::string& document, int agents, int props);
+    [[nodiscard]] static std::unique_ptr<GameScene> MakeFloor(const std::string& document, int agents,
+                                                              int props);
 
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
@@ -50,7 +51,8 @@ public:
         return agents_;
     }
     /// The scene objects of every entity, in identifier order; one that was destroyed reads as none.
-    [[nodiscard]] const std::vector<Vantorel::Platform::Handle<Vantorel::Platform::SceneObject>>& GetEntities() const {
+    [[nodiscard]] const std::vector<Vantorel::Platform::Handle<Vantorel::Platform::SceneObject>>&
+    GetEntities() const {
         return entities_;
     }
     /// The level's guards and thieves; empty on a bare floor.

@@ -67,10 +67,15 @@ Layout MakeArenaLayout() {
     layout.patrolRoutes = {
         {{4.5f, 0.0f, 6.0f}, {16.5f, 0.0f, 6.0f}, {16.5f, 0.0f, -6.0f}, {4.5f, 0.0f, -6.0f}},
         {{-16.5f, 0.0f, 0.0f}, {-11.0f, 0.0f, 9.5f}, {-4.5f, 0.0f, 2.0f}, {-11.0f, 0.0f, 0.0f}},
-        {{-5.0f, 0.0f, -6.0f}, {-5.0f, 0.0f, -10.5f}, {17.5f, 0.0f, -10.5f}, {17.5f, 0.0f, -6.0f}, {0.0f, 0.0f, -6.0f}},
+        {{-5.0f, 0.0f, -6.0f},
+         {-5.0f, 0.0f, -10.5f},
+         {17.5f, 0.0f, -10.5f},
+         {17.5f, 0.0f, -6.0f},
+         {0.0f, 0.0f, -6.0f}},
     };
     layout.hideouts = {{-18.0f, 0.0f, 10.0f}, {-18.0f, 0.0f, -10.0f}};
-    layout.thiefHomes = {{-17.0f, 0.0f, 10.5f}, {-18.5f, 0.0f, 8.5f}, {-17.0f, 0.0f, -10.5f}, {-18.5f, 0.0f, -8.5f}};
+    layout.thiefHomes = {
+        {-17.0f, 0.0f, 10.5f}, {-18.5f, 0.0f, 8.5f}, {-17.0f, 0.0f, -10.5f}, {-18.5f, 0.0f, -8.5f}};
     layout.lootPlaces = {{10.0f, 0.0f, 2.0f},
                          {10.0f, 0.0f, -2.0f},
                          {17.5f, 0.0f, 10.5f},
@@ -99,7 +104,9 @@ float RadicalInverse(int index, int base) {
     return result;
 }
 
-float Hundredths(float value) { return std::round(value * 100.0f) / 100.0f; }
+float Hundredths(float value) {
+    return std::round(value * 100.0f) / 100.0f;
+}
 
 } // namespace
 

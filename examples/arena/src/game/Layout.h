@@ -13,7 +13,9 @@ struct Rect {
     float maxX = 0.0f;
     float maxZ = 0.0f;
 
-    [[nodiscard]] bool Contains(float x, float z) const { return x > minX && x < maxX && z > minZ && z < maxZ; }
+    [[nodiscard]] bool Contains(float x, float z) const {
+        return x > minX && x < maxX && z > minZ && z < maxZ;
+    }
     /// Whether the segment from `a` to `b` (heights ignored) passes through the inside of the box.
     [[nodiscard]] bool IsCrossedBy(Vantorel::Platform::Vector3 a, Vantorel::Platform::Vector3 b) const;
 };

@@ -18,7 +18,9 @@ std::optional<int> ParseCount(std::string_view text) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 /// Walks the arguments; each step reads one option and, when it takes one, its value.
 class Parser {

@@ -30,7 +30,9 @@ Platform::SceneObject* SceneObjectOf(const Common::IEntity* entity) {
     return component != nullptr ? &component->GetSceneObject() : nullptr;
 }
 
-float FlatDistance(Platform::Vector3 a, Platform::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float FlatDistance(Platform::Vector3 a, Platform::Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 void Thief::Catch(Platform::SceneObject& guard) {
     if (caught_) {

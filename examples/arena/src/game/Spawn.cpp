@@ -66,7 +66,8 @@ void AddDecisionLabel(Platform::SceneObject& agent, Cognara::Lib::DecisionInfo& 
     manager.decisionInfoTemplate = &labelTemplate;
 }
 
-std::shared_ptr<Cognara::CognaraAsset> MakeAsset(Platform::Scene& scene, std::string name, const std::string& document) {
+std::shared_ptr<Cognara::CognaraAsset> MakeAsset(Platform::Scene& scene, std::string name,
+                                                 const std::string& document) {
     auto asset = std::make_shared<Cognara::CognaraAsset>();
     asset->SetName(std::move(name));
     Platform::Time& time = scene.GetTime();

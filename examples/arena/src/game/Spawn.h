@@ -34,7 +34,8 @@ struct Spawned {
 
 /// An agent running a copy of `asset`: its entity, a crowd agent that moves it over the navigation
 /// mesh, and an upright capsule on the agents' layer that rays can meet.
-[[nodiscard]] Spawned SpawnAgent(Vantorel::Platform::Scene& scene, std::string name, Vantorel::Platform::Vector3 position,
+[[nodiscard]] Spawned SpawnAgent(Vantorel::Platform::Scene& scene, std::string name,
+                                 Vantorel::Platform::Vector3 position,
                                  const std::shared_ptr<Vantorel::Cognara::CognaraAsset>& asset);
 /// A plain entity that agents can target.
 [[nodiscard]] Spawned SpawnEntity(Vantorel::Platform::Scene& scene, std::string name,
@@ -45,13 +46,15 @@ struct Spawned {
 StateAnimator& AddGuardAnimator(Vantorel::Platform::SceneObject& guard);
 
 /// The scene's label template and the canvas labels are made under ("WorldCanvas").
-[[nodiscard]] Vantorel::Cognara::Lib::DecisionInfo& MakeDecisionLabelTemplate(Vantorel::Platform::Scene& scene);
+[[nodiscard]] Vantorel::Cognara::Lib::DecisionInfo&
+MakeDecisionLabelTemplate(Vantorel::Platform::Scene& scene);
 /// Shows the agent's current decision in a clone of `labelTemplate`.
-void AddDecisionLabel(Vantorel::Platform::SceneObject& agent, Vantorel::Cognara::Lib::DecisionInfo& labelTemplate);
+void AddDecisionLabel(Vantorel::Platform::SceneObject& agent,
+                      Vantorel::Cognara::Lib::DecisionInfo& labelTemplate);
 
 /// An intelligence asset holding `document`, read while the game is not playing, as a designer's
 /// asset would be; agents run copies of it.
-[[nodiscard]] std::shared_ptr<Vantorel::Cognara::CognaraAsset> MakeAsset(Vantorel::Platform::Scene& scene,
-                                                                        std::string name, const std::string& document);
+[[nodiscard]] std::shared_ptr<Vantorel::Cognara::CognaraAsset>
+MakeAsset(Vantorel::Platform::Scene& scene, std::string name, const std::string& document);
 
 } // namespace Arena

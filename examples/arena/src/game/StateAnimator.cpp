@@ -144,7 +144,8 @@ bool StateAnimator::Holds(const Condition& condition) const {
 
 bool StateAnimator::CanTake(const Transition& transition) const {
     const State& state = states_[static_cast<std::size_t>(current_)];
-    const bool fromHere = transition.from.empty() ? transition.to != state.name : transition.from == state.name;
+    const bool fromHere =
+        transition.from.empty() ? transition.to != state.name : transition.from == state.name;
     if (!fromHere || normalizedTime_ < transition.exitTime) {
         return false;
     }
@@ -174,6 +175,8 @@ void StateAnimator::Advance(float deltaTime) {
     normalizedTime_ += deltaTime / states_[static_cast<std::size_t>(current_)].length;
 }
 
-void StateAnimator::Update() { Advance(GetScene().GetTime().GetDeltaTime()); }
+void StateAnimator::Update() {
+    Advance(GetScene().GetTime().GetDeltaTime());
+}
 
 } // namespace Arena

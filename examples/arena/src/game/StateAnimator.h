@@ -52,7 +52,8 @@ public:
     /// Only layer 0 exists; an unknown state or layer is logged and ignored.
     void Play(std::string_view stateName, std::int32_t layer = 0) override;
     /// Empty for any layer but 0, or before a state was added.
-    [[nodiscard]] Vantorel::Platform::AnimatorStateInfo GetCurrentStateInfo(std::int32_t layer) const override;
+    [[nodiscard]] Vantorel::Platform::AnimatorStateInfo
+    GetCurrentStateInfo(std::int32_t layer) const override;
 
     /// Takes the transitions and advances time by `deltaTime` seconds; Update calls it.
     void Advance(float deltaTime);
@@ -83,7 +84,7 @@ private:
     std::vector<State> states_;
     std::vector<Parameter> parameters_;
     std::vector<Transition> transitions_;
-    int current_ = -1;           // index in states_
+    int current_ = -1;            // index in states_
     float normalizedTime_ = 0.0f; // whole loops plus the fraction of the current one
 };
 

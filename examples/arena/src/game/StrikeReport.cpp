@@ -17,7 +17,8 @@ StrikeReport::StrikeReport(GameScene& game, std::FILE* out)
     pursuits_.reserve(game.GetGuards().size());
     for (Platform::SceneObject* guard : game.GetGuards()) {
         pursuits_.push_back({guard, nullptr, 0});
-        Cognara::Cognara* intelligence = guard->GetComponent<Cognara::UtilityAgentController>()->GetIntelligence();
+        Cognara::Cognara* intelligence =
+            guard->GetComponent<Cognara::UtilityAgentController>()->GetIntelligence();
         subscriptions_.push_back(intelligence->DecisionChanged.Subscribe(
             [this, index = pursuits_.size() - 1](Cognara::Decision* decision) {
                 Pursuit& pursuit = pursuits_[index];
@@ -55,7 +56,8 @@ void StrikeReport::OnCaught(Thief& thief, Platform::SceneObject& guard) {
             blockedFrames = pursuit.blockedFrames;
         }
     }
-    const float distance = FlatDistance(guard.GetTransform().GetPosition(), thief.GetTransform().GetPosition());
+    const float distance =
+        FlatDistance(guard.GetTransform().GetPosition(), thief.GetTransform().GetPosition());
     std::fprintf(out_, "strike %d %s %s %.9g %d\n", frame_, guard.GetName().c_str(),
                  thief.GetSceneObject().GetName().c_str(), static_cast<double>(distance), blockedFrames);
 }

@@ -18,8 +18,9 @@ void Trace::WriteEntities(const Cognara::BrinmoorController& world, int count) c
             continue;
         }
         const Common::Float3 position = facade->GetPosition();
-        std::fprintf(out_, "entity %s %.9g %.9g %.9g\n", entity->GetName().c_str(), static_cast<double>(position.x),
-                     static_cast<double>(position.y), static_cast<double>(position.z));
+        std::fprintf(out_, "entity %s %.9g %.9g %.9g\n", entity->GetName().c_str(),
+                     static_cast<double>(position.x), static_cast<double>(position.y),
+                     static_cast<double>(position.z));
     }
 }
 
@@ -28,8 +29,8 @@ void Trace::Watch(Cognara::UtilityAgentController& agent) {
     if (intelligence == nullptr) {
         return;
     }
-    subscriptions_.push_back(
-        intelligence->DecisionChanged.Subscribe([this, name = agent.GetEntity()->GetName()](Cognara::Decision* decision) {
+    subscriptions_.push_back(intelligence->DecisionChanged.Subscribe(
+        [this, name = agent.GetEntity()->GetName()](Cognara::Decision* decision) {
             const char* decisionName = "-";
             const char* targetName = "-";
             float finalScore = 0.0f;

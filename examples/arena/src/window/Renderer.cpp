@@ -34,16 +34,20 @@ ImU32 ToColour(Platform::Color colour) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(colour.r, colour.g, colour.b, colour.a));
 }
 
-const RoleTag* RoleOf(const Platform::SceneObject& object) { return object.GetComponent<RoleTag>(); }
+const RoleTag* RoleOf(const Platform::SceneObject& object) {
+    return object.GetComponent<RoleTag>();
+}
 
 void DrawDiamond(ImDrawList& list, ImVec2 at, float radius, ImU32 colour) {
-    list.AddQuadFilled({at.x, at.y - radius}, {at.x + radius, at.y}, {at.x, at.y + radius}, {at.x - radius, at.y},
-                       colour);
+    list.AddQuadFilled({at.x, at.y - radius}, {at.x + radius, at.y}, {at.x, at.y + radius},
+                       {at.x - radius, at.y}, colour);
 }
 
 } // namespace
 
-ImVec2 Renderer::ToScreen(Vector3 point) const { return {center_.x + point.x * scale_, center_.y - point.z * scale_}; }
+ImVec2 Renderer::ToScreen(Vector3 point) const {
+    return {center_.x + point.x * scale_, center_.y - point.z * scale_};
+}
 
 void Renderer::Draw(ImDrawList& list, ImVec2 topLeft, ImVec2 size, bool showLabels) {
     const Layout& layout = game_.GetLayout();
@@ -63,7 +67,8 @@ void Renderer::DrawGround(ImDrawList& list) const {
     list.AddRectFilled(ToScreen({-layout.halfWidth, 0.0f, layout.halfDepth}),
                        ToScreen({layout.halfWidth, 0.0f, -layout.halfDepth}), FloorColour);
     for (const Rect& wall : layout.walls) {
-        list.AddRectFilled(ToScreen({wall.minX, 0.0f, wall.maxZ}), ToScreen({wall.maxX, 0.0f, wall.minZ}), WallColour);
+        list.AddRectFilled(ToScreen({wall.minX, 0.0f, wall.maxZ}), ToScreen({wall.maxX, 0.0f, wall.minZ}),
+                           WallColour);
     }
 }
 
@@ -104,7 +109,9 @@ void Renderer::DrawAgent(ImDrawList& list, const Platform::SceneObject& agent) c
     const ImVec2 facing{forward.x, -forward.z};
     const float radius = ToPixels(0.45f);
     const RoleTag* role = RoleOf(agent);
-    const ImU32 colour = role == nullptr ? AgentColour : role->role == Role::Guard ? GuardColour : ThiefColour;
+    const ImU32 colour = role == nullptr             ? AgentColour
+                         : role->role == Role::Guard ? GuardColour
+                                                     : ThiefColour;
 
     // A guard's strike: an arc in front of it that sweeps through the Attack state.
     if (const auto* animator = agent.GetComponent<Platform::Animator>()) {
@@ -117,7 +124,8 @@ void Renderer::DrawAgent(ImDrawList& list, const Platform::SceneObject& agent) c
         }
     }
     list.AddCircleFilled(at, radius, colour, 20);
-    list.AddLine(at, {at.x + facing.x * radius * 1.6f, at.y + facing.y * radius * 1.6f}, IM_COL32_WHITE, 2.0f);
+    list.AddLine(at, {at.x + facing.x * radius * 1.6f, at.y + facing.y * radius * 1.6f}, IM_COL32_WHITE,
+                 2.0f);
     if (const Thief* thief = agent.GetComponent<Thief>(); thief != nullptr && thief->IsCarrying()) {
         DrawDiamond(list, {at.x + radius * 0.9f, at.y - radius * 0.9f}, radius * 0.6f, LootColour);
     }
@@ -143,8 +151,8 @@ void Renderer::DrawLabels(ImDrawList& list) const {
         const ImVec2 at = ToScreen(label.GetTransform().GetPosition());
         const ImVec2 size = ImGui::CalcTextSize(text->GetText().c_str());
         const ImVec2 corner{at.x - size.x * 0.5f, at.y - ToPixels(0.45f) - size.y - 6.0f};
-        list.AddRectFilled({corner.x - 3.0f, corner.y - 1.0f}, {corner.x + size.x + 3.0f, corner.y + size.y + 1.0f},
-                           LabelBackColour, 3.0f);
+        list.AddRectFilled({corner.x - 3.0f, corner.y - 1.0f},
+                           {corner.x + size.x + 3.0f, corner.y + size.y + 1.0f}, LabelBackColour, 3.0f);
         list.AddText(corner, LabelColour, text->GetText().c_str());
     }
 }

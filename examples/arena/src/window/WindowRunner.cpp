@@ -42,7 +42,8 @@ void LoadFont(ImGuiIO& io) {
     };
     for (const char* path : candidates) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(path, error) && io.Fonts->AddFontFromFileTTF(path, FontSize) != nullptr) {
+        if (std::filesystem::is_regular_file(path, error) &&
+            io.Fonts->AddFontFromFileTTF(path, FontSize) != nullptr) {
             return;
         }
     }
@@ -66,7 +67,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow("Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth, WindowHeight,
+        window_ = SDL_CreateWindow("Arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
+                                   WindowHeight,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
             return Fail("no window");
@@ -83,7 +85,8 @@ public:
         io.IniFilename = nullptr; // nothing written next to the game
         ImGui::StyleColorsDark();
         LoadFont(io);
-        imguiStarted_ = ImGui_ImplSDL2_InitForOpenGL(window_, context_) && ImGui_ImplOpenGL3_Init("#version 130");
+        imguiStarted_ =
+            ImGui_ImplSDL2_InitForOpenGL(window_, context_) && ImGui_ImplOpenGL3_Init("#version 130");
         return imguiStarted_ || Fail("ImGui could not start on OpenGL");
     }
 
@@ -152,7 +155,8 @@ struct Controls {
     }
 };
 
-void DrawHud(ImDrawList& list, const GameScene& game, const Platform::TextLabel& fps, const Controls& controls) {
+void DrawHud(ImDrawList& list, const GameScene& game, const Platform::TextLabel& fps,
+             const Controls& controls) {
     std::string line = fps.GetText();
     if (const GameRules* rules = game.GetRules()) {
         line += "    loot taken home: " + std::to_string(rules->GetStolenCount()) +
@@ -210,7 +214,8 @@ std::optional<int> RunWindow(GameScene& game) {
         ImGui::NewFrame();
         const ImVec2 display = ImGui::GetIO().DisplaySize;
         ImDrawList& list = *ImGui::GetBackgroundDrawList();
-        renderer.Draw(list, {8.0f, HudHeight}, {display.x - 16.0f, display.y - HudHeight - 8.0f}, controls.showLabels);
+        renderer.Draw(list, {8.0f, HudHeight}, {display.x - 16.0f, display.y - HudHeight - 8.0f},
+                      controls.showLabels);
         DrawHud(list, game, fpsText, controls);
         ImGui::Render();
         glViewport(0, 0, static_cast<int>(display.x), static_cast<int>(display.y));
