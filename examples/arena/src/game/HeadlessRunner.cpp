@@ -1,5 +1,6 @@
 #include "game/HeadlessRunner.h"
 
+#include "game/GameRules.h"
 #include "game/GameScene.h"
 #include "game/Options.h"
 #include "game/StrikeReport.h"
@@ -34,6 +35,10 @@ int RunHeadless(GameScene& game, const Options& options) {
         if (strikes) {
             strikes->AfterFrame();
         }
+    }
+    if (const GameRules* rules = game.GetRules()) {
+        std::fprintf(stderr, "arena: %d frames; loot taken home %d times, thieves caught %d times\n", options.frames,
+                     rules->GetStolenCount(), rules->GetCaughtCount());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
