@@ -144,14 +144,68 @@ TEST_F(IntelligenceDocument, AnOlderDocumentLoadsAtTheCurrentVersion) {
 }
 
 TEST_F(IntelligenceDocument, AnUnknownActionExecutionModeFailsTheReadWithAReason) {
+    // 2^32 + 1 and -2^32 would wrap to 1 and 0 in a 32-bit mode.
+    for (const char* stored : {"7", "4294967297", "-4294967296"}) {
+        std::string text = skirmish_;
+        const std::string mode = R"("ActionExecutionMode": 0)";
+        text.replace(text.find(mode), mode.size(), std::string(R"("ActionExecutionMode": )") + stored);
+        std::shared_ptr<CognaraModel> model;
+        std::string reason;
+        EXPECT_FALSE(Common::DataSerializer::TryDeserialize(text, {}, model, &reason)) << stored;
+        EXPECT_EQ(model, nullptr);
+        EXPECT_NE(reason.find("ActionExecutionMode"), std::string::npos) << reason;
+    }
+}
+
+TEST_F(IntelligenceDocument, EditsBeforeOrAfterTheRuntimeIsBuiltReachIt) {
+    // A move on a model whose runtime is not built yet is made once.
+    const std::shared_ptr<CognaraModel> model = ReadModel(skirmish_);
+    ASSERT_NE(model, nullptr);
+    DecisionModel& chase = *model->GetDecisions().GetItemByName("Chase");
+    chase.MoveConsideration(0, 1);
+    EXPECT_EQ(NamesOf(chase.GetRuntime()->GetConsiderations()),
+              (std::vector<std::string>{"IsHealthy", "IsNear"}));
+
+    // An input that a normalization names, added after the normalization was built and looked up
+    // by the editor, is the one the running normalization reads.
     std::string text = skirmish_;
-    const std::string mode = R"("ActionExecutionMode": 0)";
-    text.replace(text.find(mode), mode.size(), R"("ActionExecutionMode": 7)");
-    std::shared_ptr<CognaraModel> model;
-    std::string reason;
-    EXPECT_FALSE(Common::DataSerializer::TryDeserialize(text, {}, model, &reason));
-    EXPECT_EQ(model, nullptr);
-    EXPECT_NE(reason.find("ActionExecutionMode"), std::string::npos) << reason;
+    const std::string link = R"("Input": "MyHealth")";
+    text.replace(text.find(link), link.size(), R"("Input": "Ghost")");
+    const std::shared_ptr<CognaraModel> unlinked = ReadModel(text);
+    ASSERT_NE(unlinked, nullptr);
+    (void)unlinked->GetRuntime();
+    InputNormalizationModel& normalization =
+        *unlinked->GetInputNormalizations().GetItemByName("HealthOverFull");
+    auto ghost = std::make_shared<InputModel>();
+    ghost->Init(Common::TypeUtils::GetType("Vantorel.Cognara.BasicInputFloat"));
+    ASSERT_TRUE(unlinked->GetInputs().TryAddItem("Ghost", ghost));
+    ASSERT_EQ(normalization.GetInput(), ghost.get());
+    normalization.SetInputName("Ghost");
+    EXPECT_EQ(normalization.GetRuntime()->GetInput(), ghost->GetRuntime().get());
+}
+
+TEST_F(IntelligenceDocument, AConsiderationTakenOutOfItsContainerAnswersAfresh) {
+    const std::shared_ptr<CognaraModel> model = ReadModel(skirmish_);
+    ASSERT_NE(model, nullptr);
+    const std::shared_ptr<Cognara>& brain = model->GetRuntime();
+    brain->SetIsRuntime(true);
+    const std::shared_ptr<Consideration> healthy =
+        model->GetConsiderations().GetItemByName("IsHealthy")->GetRuntime();
+    auto* health = brain->GetBlackboard()->GetVariable<Common::VariableOf<float>>("Health");
+    ASSERT_NE(health, nullptr);
+    const auto score = [&](float value) {
+        health->SetValue(value);
+        ConsiderationContext context(healthy.get(), nullptr, nullptr, nullptr);
+        const float result = healthy->CalculateScore(context);
+        brain->OnAfterMakeDecision();
+        return result;
+    };
+    const float low = score(30.0f);
+    const float high = score(60.0f);
+    ASSERT_NE(low, high);
+    ASSERT_TRUE(model->GetConsiderations().TryRemoveItem("IsHealthy")); // "Chase" still lists it
+    EXPECT_EQ(score(30.0f), low);
+    EXPECT_EQ(score(60.0f), high);
 }
 
 TEST_F(IntelligenceDocument, ANewModelIsEmptyWithTheDefaultSettings) {

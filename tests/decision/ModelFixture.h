@@ -19,42 +19,13 @@
 #include <string>
 #include <vector>
 
-// Loading intelligence documents in tests: the registration, the project's skirmish document, and
-// stand-ins for the two library classes it names while the library is not linked in.
+// Loading intelligence documents in tests: the registration and the project's skirmish document,
+// which names the library's wait action and distance input.
 
 namespace Vantorel::Cognara::Testing {
 
-/// Stands in for the library's wait: runs until `WaitTime` seconds have passed.
-class StandInWait final : public ActionTask {
-public:
-    Common::VariableReference<float> waitTime = 1.0f;
-
-protected:
-    UpdateStatus OnUpdate(float deltaTime) override {
-        elapsed_ += deltaTime;
-        return elapsed_ >= waitTime.GetValue() ? UpdateStatus::Success : UpdateStatus::Running;
-    }
-
-private:
-    float elapsed_ = 0.0f;
-};
-
-/// Stands in for the library's distance input: every target is at distance 0.
-class StandInDistance final : public InputOf<float> {
-protected:
-    float OnGetRawInput(const InputContext& /*context*/) override { return 0.0f; }
-};
-
 inline void RegisterModelFixtureTypes() {
     RegisterDecisionTypes();
-    auto& types = Platform::TypeRegistry::Instance();
-    if (Common::TypeUtils::GetType("Vantorel.Cognara.Lib.Wait") == nullptr) {
-        types.Class<StandInWait, ActionTask>("Vantorel.Cognara.Lib.Wait")
-            .Field("WaitTime", &StandInWait::waitTime);
-    }
-    if (Common::TypeUtils::GetType("Vantorel.Cognara.Lib.DistanceToTargetInput") == nullptr) {
-        types.Class<StandInDistance, InputOf<float>>("Vantorel.Cognara.Lib.DistanceToTargetInput");
-    }
 }
 
 inline std::string ReadTestData(const std::string& fileName) {

@@ -1,4 +1,6 @@
 #include "decision/TaskFixtures.h"
+#include "vantorel/decision/tasks/Repeater.h"
+#include "vantorel/decision/tasks/Sequencer.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,32 @@ TEST(TaskRuntime, AbortedTaskEndsAtItsNextExecuteWithoutUpdating) {
 
     EXPECT_EQ(log, (std::vector<std::string>{"a.abort", "a.end"}));
     EXPECT_EQ(task.GetEndStatus(), EndStatus::Aborted);
+}
+
+TEST(TaskRuntime, ATreeAbortedAndEndedFromInsideItsOwnUpdateStaysEnded) {
+    // What a world does to the running tree when an action disables its own agent.
+    class Leaving final : public Task {
+    public:
+        Task* root = nullptr;
+
+    protected:
+        UpdateStatus OnUpdate(float /*deltaTime*/) override {
+            root->Abort();
+            root->End();
+            return UpdateStatus::Running;
+        }
+    };
+    Repeater root;
+    auto sequence = std::make_unique<Sequencer>();
+    auto leaving = std::make_unique<Leaving>();
+    Leaving& action = *leaving;
+    action.root = &root;
+    sequence->AddChild(std::move(leaving));
+    (void)root.SetChild(std::move(sequence));
+
+    EXPECT_EQ(root.Execute(0.1f), ExecuteStatus::End);
+    EXPECT_EQ(root.GetEndStatus(), EndStatus::Aborted);
+    EXPECT_TRUE(action.IsEnd());
 }
 
 TEST(TaskRuntime, OperationsInTheWrongStatusDoNothing) {

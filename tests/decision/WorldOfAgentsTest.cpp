@@ -197,5 +197,16 @@ TEST_F(WorldOfAgents, AnAgentWithoutAnIntelligenceGetsAnEmptyOneThatForgetsItWhe
     EXPECT_EQ(first->GetAgent(), nullptr);
 }
 
+TEST(WorldOfAgentsLifetime, AWorldDestroyedWithAnAgentStillQueuedForDestruction) {
+    auto world = std::make_unique<Brinmoor>();
+    auto agent = std::make_shared<UtilityAgent>();
+    agent->OnActivated();
+    agent->RegisterImmediate(world.get());
+    world->Start();
+    agent->Destroy(); // queued: the world holds the last reference
+    agent.reset();
+    world.reset(); // the agent goes after the world's sets: it must not touch them
+}
+
 } // namespace
 } // namespace Vantorel::Cognara

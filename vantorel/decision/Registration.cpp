@@ -3,6 +3,7 @@
 #include "vantorel/common/Registration.h"
 #include "vantorel/decision/actions/ActionTask.h"
 #include "vantorel/decision/components/ComponentTypes.h"
+#include "vantorel/decision/library/LibraryTypes.h"
 #include "vantorel/decision/models/ModelTypes.h"
 #include "vantorel/decision/scoring/ScoringTypes.h"
 #include "vantorel/decision/tasks/TaskTypes.h"
@@ -23,6 +24,7 @@ void RegisterDecisionTypes() {
     RegisterScoringTypes();
     RegisterModelTypes();
     RegisterComponentTypes();
+    Lib::RegisterLibraryTypes();
 }
 
 } // namespace Vantorel::Cognara

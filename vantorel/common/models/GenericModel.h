@@ -114,6 +114,9 @@ public:
         return runtime_;
     }
 
+    /// Whether the runtime object has been built.
+    [[nodiscard]] bool HasRuntime() const { return runtime_ != nullptr; }
+
     void SetValueRuntime(std::string_view fieldName, const Platform::Value& value) override {
         if (IsInitialized()) {
             SetValue(fieldName, value, runtime_.get());

@@ -179,6 +179,9 @@ float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
 }
 
 DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& candidate) {
+    if (GetIntelligence() == nullptr) {
+        return ScoreFresh(minToBeat, candidate); // out of its container: no pass resets its caches
+    }
     if (hasNoTarget_) {
         // The first call of a pass decides for every later call, whatever bar they bring.
         if (noTargetResult_.IsNull()) {

@@ -72,12 +72,7 @@ protected:
 private:
     static const INoTargetItem& AsNoTargetItem(const TItem& item) { return item; }
 
-    void Remove(TItem& item) {
-        const auto found = std::find(noTargetItems_.begin(), noTargetItems_.end(), &item);
-        if (found != noTargetItems_.end()) {
-            noTargetItems_.erase(found);
-        }
-    }
+    void Remove(TItem& item) { std::erase(noTargetItems_, &item); }
 
     std::vector<TItem*> noTargetItems_; // held items only: an item leaves the list when it is removed
 };

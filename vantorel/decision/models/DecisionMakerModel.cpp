@@ -65,10 +65,10 @@ bool DecisionMakerModel::TryChangeDecisionName(std::string_view oldName, const s
 
 void DecisionMakerModel::MoveDecision(std::int32_t sourceIndex, std::int32_t destIndex) {
     Common::Detail::CheckMoveIndices(sourceIndex, destIndex, decisionNames_.size());
+    DecisionMaker& maker = *GetRuntime(); // built first, from the names as they were
     Common::Extensions::ListExtension::Move(decisionNames_, static_cast<std::size_t>(sourceIndex),
                                             static_cast<std::size_t>(destIndex));
     decisions_.Move(sourceIndex, destIndex);
-    DecisionMaker& maker = *GetRuntime();
     if (Detail::IsMoveInside(sourceIndex, destIndex, maker.GetDecisions().size())) {
         maker.MoveDecision(static_cast<std::size_t>(sourceIndex), static_cast<std::size_t>(destIndex));
     }

@@ -171,10 +171,10 @@ bool DecisionModel::TryChangeTargetFilterName(std::string_view oldName, const st
 
 void DecisionModel::MoveTargetFilter(std::int32_t sourceIndex, std::int32_t destIndex) {
     Common::Detail::CheckMoveIndices(sourceIndex, destIndex, targetFilterNames_.size());
+    Decision& decision = *GetRuntime(); // built first, from the names as they were
     Common::Extensions::ListExtension::Move(targetFilterNames_, static_cast<std::size_t>(sourceIndex),
                                             static_cast<std::size_t>(destIndex));
     targetFilters_.Move(sourceIndex, destIndex);
-    Decision& decision = *GetRuntime();
     if (Detail::IsMoveInside(sourceIndex, destIndex, decision.GetTargetFilters().size())) {
         decision.MoveTargetFilter(static_cast<std::size_t>(sourceIndex), static_cast<std::size_t>(destIndex));
     }
@@ -234,10 +234,10 @@ bool DecisionModel::TryChangeConsiderationName(std::string_view oldName, const s
 
 void DecisionModel::MoveConsideration(std::int32_t sourceIndex, std::int32_t destIndex) {
     Common::Detail::CheckMoveIndices(sourceIndex, destIndex, considerationNames_.size());
+    Decision& decision = *GetRuntime(); // built first, from the names as they were
     Common::Extensions::ListExtension::Move(considerationNames_, static_cast<std::size_t>(sourceIndex),
                                             static_cast<std::size_t>(destIndex));
     considerations_.Move(sourceIndex, destIndex);
-    Decision& decision = *GetRuntime();
     if (Detail::IsMoveInside(sourceIndex, destIndex, decision.GetConsiderations().size())) {
         decision.MoveConsideration(static_cast<std::size_t>(sourceIndex),
                                    static_cast<std::size_t>(destIndex));

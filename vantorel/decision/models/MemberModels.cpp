@@ -90,7 +90,13 @@ void InputNormalizationModel::SetInputName(const std::string& name) {
 InputModel* InputNormalizationModel::GetInput() {
     if (input_.Get() == nullptr && !GetInputName().empty()) {
         if (InputContainerModel* container = inputContainer_.Get()) {
-            input_ = container->GetItemByName(GetInputName());
+            if (InputModel* found = container->GetItemByName(GetInputName())) {
+                input_ = found;
+                // Found after the normalization was built: it reads that input from now on.
+                if (HasRuntime()) {
+                    GetRuntime()->SetInput(found->GetRuntime().get());
+                }
+            }
         }
     }
     return input_.Get();

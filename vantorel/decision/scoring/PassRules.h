@@ -10,9 +10,13 @@ namespace Vantorel::Cognara {
 /// member marked no-target computes once per pass, one that caches per target once per registered
 /// target (no target, or an unregistered one, is never cached), any other on every call. `fresh`
 /// computes the answer; the member keeps the no-target result and offers TryGetResult / TryAddResult.
+/// A member without an intelligence answers afresh on every call.
 template <class TResult, class TMember, class Fresh>
 TResult AnswerWithinPass(TMember& member, TResult& noTargetResult, const UtilityEntity* target,
                          Fresh&& fresh) {
+    if (member.GetIntelligence() == nullptr) {
+        return fresh(); // taken out of its container: no pass resets it, so it keeps nothing
+    }
     if (member.HasNoTarget()) {
         if (noTargetResult == TResult::Null()) {
             noTargetResult = fresh();

@@ -46,7 +46,10 @@ ExecuteStatus BaseTask::Execute(float deltaTime) {
         if (watch.IsDestroyed()) {
             return ExecuteStatus::End;
         }
-        SetCurrentStatus(ToStatus(result));
+        // An update that got its own task aborted or ended (its agent left the world) keeps that.
+        if (currentStatus_ == Status::Running) {
+            SetCurrentStatus(ToStatus(result));
+        }
         if (watch.IsDestroyed()) {
             return ExecuteStatus::End;
         }

@@ -13,7 +13,7 @@ UtilityAgent::UtilityAgent(std::shared_ptr<ICognara> intelligence)
 UtilityAgent::~UtilityAgent() {
     // An agent destroyed while enabled leaves its world without a hook: it must leave the agent set
     // itself, and its intelligence must not keep pointing at it.
-    if (agentSlot_ >= 0) {
+    if (agentSlot_ >= 0 && IsRegistered()) { // a world being destroyed has let go of its sets
         if (Brinmoor* world = GetWorld()) {
             world->ForgetAgent(*this);
         }

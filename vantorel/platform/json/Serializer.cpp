@@ -326,7 +326,9 @@ void Reader::ReadPrimitive(const Node& node, const Type& type, void* address) {
         if (node.kind != Node::Kind::Integer) {
             mismatch();
         }
-        type.Ops().fromInteger(address, node.integer);
+        if (!type.Ops().fromInteger(address, node.integer)) {
+            Fail("value out of range for " + type.GetFullName());
+        }
         return;
     default:
         break;

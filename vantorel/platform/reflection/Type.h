@@ -64,7 +64,8 @@ struct TypeOps {
 
     // Enum
     std::int64_t (*toInteger)(const void* address) = nullptr;
-    void (*fromInteger)(void* address, std::int64_t value) = nullptr;
+    /// False, with nothing written, when the value does not fit the enumeration's underlying type.
+    bool (*fromInteger)(void* address, std::int64_t value) = nullptr;
 
     // Class: a new instance, null for abstract or not default-constructible classes
     std::shared_ptr<Object> (*create)() = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Vantorel::Platform {
@@ -178,7 +179,12 @@ void TypeDescriber::Describe(Type& type) {
             return static_cast<std::int64_t>(*static_cast<const T*>(address));
         };
         ops.fromInteger = [](void* address, std::int64_t value) {
-            *static_cast<T*>(address) = static_cast<T>(static_cast<std::underlying_type_t<T>>(value));
+            using Underlying = std::underlying_type_t<T>;
+            if (!std::in_range<Underlying>(value)) {
+                return false;
+            }
+            *static_cast<T*>(address) = static_cast<T>(static_cast<Underlying>(value));
+            return true;
         };
     } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::Element;
