@@ -13,6 +13,7 @@
 #include "vantorel/platform/scene/Collision.h"
 #include "vantorel/platform/scene/SceneObject.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Arena {
@@ -23,6 +24,7 @@ using Platform::Vector3;
 namespace {
 
 constexpr float WallHeight = 2.0f;
+constexpr int MaxCrowd = 1024;
 // Stopping distances: a guard stops in reach of a thief; a thief stops close enough to pick up loot.
 constexpr float GuardStoppingDistance = 1.0f;
 constexpr float ThiefStoppingDistance = 0.3f;
@@ -52,7 +54,7 @@ void GameScene::Step(float deltaTime) {
 std::unique_ptr<GameScene> GameScene::MakeLevel(const std::string& guardDocument,
                                                 const std::string& thiefDocument) {
     std::unique_ptr<GameScene> game(new GameScene(MakeArenaLayout()));
-    game->BuildGround();
+    game->BuildGround(static_cast<int>(game->layout_.patrolRoutes.size() + game->layout_.thiefHomes.size()));
     game->AddRules();
     game->AddGuards(MakeAsset(game->scene_, "Guard", guardDocument));
     game->AddThieves(MakeAsset(game->scene_, "Thief", thiefDocument));
@@ -65,7 +67,7 @@ std::unique_ptr<GameScene> GameScene::MakeFloor(const std::string& document, int
     constexpr float FloorHalfSize = 20.0f;  // room to spare round the places
     constexpr float PlacesHalfSize = 15.0f; // the places fill about 30 by 30 units
     std::unique_ptr<GameScene> game(new GameScene(MakeBareFloor(FloorHalfSize)));
-    game->BuildGround();
+    game->BuildGround(agents);
     const auto asset = MakeAsset(game->scene_, "Agent", document);
     const std::vector<Vector3> places = ScatteredPlaces(agents + props, PlacesHalfSize);
     auto place = places.begin(); // agents first, then props
@@ -81,7 +83,7 @@ std::unique_ptr<GameScene> GameScene::MakeFloor(const std::string& document, int
     return game;
 }
 
-void GameScene::BuildGround() {
+void GameScene::BuildGround(int agentCount) {
     Platform::SceneObject& worldObject = scene_.CreateObject("World");
     world_ = &worldObject.AddComponent<Cognara::BrinmoorController>();
 
@@ -110,6 +112,8 @@ void GameScene::BuildGround() {
 
     Adapters::Recast::NavMeshSettings settings;
     settings.agentRadius = AgentRadius;
+    // Agents past the crowd's room stand still; the crowd's memory grows with its room.
+    settings.maxAgents = std::clamp(agentCount, settings.maxAgents, MaxCrowd);
     navMesh_ = std::make_unique<Adapters::Recast::CrowdNavMesh>(
         Adapters::Recast::MakeFloorGeometry(floor, obstacles), settings);
     scene_.SetNavMesh(navMesh_.get());

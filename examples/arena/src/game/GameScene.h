@@ -67,9 +67,10 @@ public:
 private:
     explicit GameScene(Layout layout);
 
-    /// The floor, the walls on their layer, the navigation mesh of the floor without the walls, the
-    /// physics, a camera looking down, the world of agents and the label template.
-    void BuildGround();
+    /// The floor, the walls on their layer, the navigation mesh of the floor without the walls (its
+    /// crowd room for `agentCount` agents), the physics, a camera looking down, the world of agents and
+    /// the label template.
+    void BuildGround(int agentCount);
     void AddRules();
     void AddGuards(const std::shared_ptr<Vantorel::Cognara::CognaraAsset>& asset);
     void AddThieves(const std::shared_ptr<Vantorel::Cognara::CognaraAsset>& asset);

@@ -119,8 +119,8 @@ void Renderer::DrawAgent(ImDrawList& list, const Platform::SceneObject& agent) c
         if (state.name == "Attack") {
             const float heading = std::atan2(facing.y, facing.x);
             const float sweep = std::min(state.normalizedTime, 1.0f);
-            list.PathArcTo(at, radius * 2.6f, heading - 1.0f, heading - 1.0f + 2.0f * sweep, 12);
-            list.PathStroke(StrikeColour, 0, 4.0f);
+            list.PathArcTo(at, radius * 2.2f, heading - 1.2f, heading - 1.2f + 2.4f * sweep, 16);
+            list.PathStroke(StrikeColour, 0, 6.0f);
         }
     }
     list.AddCircleFilled(at, radius, colour, 20);
