@@ -88,6 +88,25 @@ TEST_F(Contacts, CollidersOfOneObjectDoNotTouchEachOther) {
                              "Other ContactStayed Body"})); // the box came first
 }
 
+TEST_F(Contacts, CollidersAddedAnywhereInTheSceneAreFollowed) {
+    SceneObject& a = Box("A", {0, 0, 0});
+    SceneObject& b = Box("B", {3, 0, 0});
+    SceneObject& c = Box("C", {6, 0, 0});
+    EXPECT_EQ(Sync(), Lines{});
+    // A collider met before the others in the walk, and one on a new child between them. Pairs are
+    // told in the order their colliders were first seen: B's box before A's ball.
+    a.AddComponent<SphereCollider>().SetRadius(2.6f);
+    Place("Arm", {5, 0, 0}, &b).AddComponent<BoxCollider>().SetSize({1.2f, 1, 1});
+    EXPECT_EQ(Sync(),
+              (Lines{"B ContactBegan A", "A ContactBegan B", "C ContactBegan Arm", "Arm ContactBegan C"}));
+    // C jumps past the arm in one sync: that contact ends at once.
+    c.GetTransform().SetPosition({3.5f, 0, 0});
+    EXPECT_EQ(Sync(), (Lines{"B ContactBegan C", "C ContactBegan B", "B ContactStayed A", "A ContactStayed B",
+                             "C ContactEnded Arm", "Arm ContactEnded C"}));
+    EXPECT_EQ(Sync(),
+              (Lines{"B ContactStayed C", "C ContactStayed B", "B ContactStayed A", "A ContactStayed B"}));
+}
+
 TEST_F(Contacts, ChangingSizeKeepsAPairTouchingUntilItParts) {
     Box("A", {0, 0, 0});
     SceneObject& b = Box("B", {1.5f, 0, 0}, {2.5f, 1, 1});

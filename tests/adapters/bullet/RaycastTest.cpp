@@ -89,6 +89,7 @@ TEST_F(Raycast, ShapesFollowTheirObjectsTurnAndCentre) {
     ball.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
     // An upright capsule 2 high: caps of radius 0.5 centred 0.5 above and below its middle.
     Place("Capsule", {-20, 0, 0}).AddComponent<CapsuleCollider>();
+    Box("Floor", {0, -10, 0}, {10, 0, 10}); // of no thickness
     Sync();
 
     struct Case {
@@ -111,6 +112,7 @@ TEST_F(Raycast, ShapesFollowTheirObjectsTurnAndCentre) {
         // At height 0.9 the upper cap is sqrt(0.5² - 0.4²) = 0.3 wide.
         {"the capsule's cap", {-25, 0.9f, 0}, {1, 0, 0}, "Capsule", 4.7f},
         {"over the capsule", {-25, 1.01f, 0}, {1, 0, 0}, "", 0},
+        {"a floor of no thickness, a millimetre thick", {0, -5, 0}, {0, -1, 0}, "Floor", 4.999f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

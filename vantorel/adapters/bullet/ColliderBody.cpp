@@ -21,7 +21,8 @@ using Platform::Vector3;
 namespace {
 
 // Bullet rounds a box's edges by its margin, which rays see; a millimetre keeps its ray test sound
-// and the box all but sharp. Boxes thinner than that get less, and stay the size asked.
+// and the box all but sharp. Without a margin, or inside one, a ray meets nothing: a box thinner than
+// two margins (a floor of no thickness) is made that thick.
 constexpr float kBoxMargin = 0.001f;
 
 bool IsFinite(Vector3 v) {
@@ -40,8 +41,9 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry) {
     const Vector3 e = geometry.extents;
     switch (geometry.kind) {
     case ShapeKind::Box: {
-        auto box = std::make_unique<btBoxShape>(ToBullet(e));
-        box->setMargin(std::min({kBoxMargin, e.x, e.y, e.z}));
+        const Vector3 thick{std::max(e.x, kBoxMargin), std::max(e.y, kBoxMargin), std::max(e.z, kBoxMargin)};
+        auto box = std::make_unique<btBoxShape>(ToBullet(thick));
+        box->setMargin(kBoxMargin);
         return box;
     }
     case ShapeKind::Sphere:
@@ -124,10 +126,18 @@ ColliderBody::ColliderBody(btCollisionWorld& world, Collider& collider, const Co
     object_.setCollisionShape(shape_.get());
     Place(pose);
     world_.addCollisionObject(&object_);
+    inWorld_ = true;
 }
 
 ColliderBody::~ColliderBody() {
-    world_.removeCollisionObject(&object_);
+    Leave();
+}
+
+void ColliderBody::Leave() {
+    if (inWorld_) {
+        world_.removeCollisionObject(&object_);
+        inWorld_ = false;
+    }
 }
 
 void ColliderBody::Update(const Collider& collider, const ColliderGeometry& geometry,

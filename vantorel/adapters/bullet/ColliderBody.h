@@ -48,7 +48,7 @@ struct ColliderPose {
 [[nodiscard]] std::optional<ColliderPose> ReadPose(const Platform::Collider& collider);
 
 /// One collider's collision object in the collision world: it enters the world when made and leaves
-/// it when destroyed. Bullet's user pointer of the collision object leads back here.
+/// it on `Leave` or when destroyed. Bullet's user pointer of the collision object leads back here.
 ///
 /// Between syncs it keeps what the last sync read; the collider itself is reached through a handle,
 /// so a body outlives its collider safely.
@@ -72,10 +72,16 @@ public:
     void Update(const Platform::Collider& collider, const ColliderGeometry& geometry,
                 const ColliderPose& pose, float deltaTime, std::uint64_t stamp);
 
-    /// Whether this body stands for `collider`, and not for one that was freed at the same address.
-    [[nodiscard]] bool Tracks(const Platform::Collider& collider) const { return handle_ == &collider; }
+    /// Takes the collision object out of the world; the body stays readable.
+    void Leave();
+
+    /// Whether this body stands for `component`, and not for one that was freed at the same address.
+    /// The address is compared first: it is the cheaper test, and most often tells.
+    [[nodiscard]] bool Tracks(const Platform::Component& component) const {
+        return key_ == &component && handle_.Get() != nullptr;
+    }
     /// The address of the collider this body was made for; only compared, never followed.
-    [[nodiscard]] const Platform::Collider* GetKey() const { return key_; }
+    [[nodiscard]] const Platform::Component* GetKey() const { return key_; }
     [[nodiscard]] const Platform::Handle<Platform::Collider>& GetCollider() const { return handle_; }
     /// Valid during the sync that read the body; two bodies of one object never touch.
     [[nodiscard]] const Platform::SceneObject* GetOwner() const { return owner_; }
@@ -98,7 +104,7 @@ private:
 
     btCollisionWorld& world_;
     Platform::Handle<Platform::Collider> handle_;
-    const Platform::Collider* key_;
+    const Platform::Component* key_;
     const Platform::SceneObject* owner_;
     btCollisionObject object_;
     std::unique_ptr<btCollisionShape> shape_;
@@ -108,6 +114,7 @@ private:
     std::uint64_t serial_;
     std::uint64_t stamp_; // the last sync that found the collider
     bool trigger_;
+    bool inWorld_ = false;
 };
 
 } // namespace Vantorel::Adapters::Bullet

@@ -31,6 +31,16 @@ bool PairPrecedes(std::uint64_t firstA, std::uint64_t secondA, std::uint64_t fir
 
 } // namespace
 
+void ContactTracker::ForgetMoved(btDispatcher& dispatcher) {
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getBody0()->isActive() || manifold.getBody1()->isActive()) {
+            manifold.clearManifold();
+        }
+    }
+}
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
     std::swap(previous_, current_);
     current_.clear();
@@ -73,8 +83,8 @@ void ContactTracker::AddPair(const btPersistentManifold& manifold) {
     }
     const ColliderBody& a = zeroIsA ? body0 : body1;
     const ColliderBody& b = zeroIsA ? body1 : body0;
-    current_.push_back({a.GetSerial(), b.GetSerial(), a.GetCollider(), b.GetCollider(),
-                        b.GetVelocity() - a.GetVelocity(), start, count, a.IsTrigger() || b.IsTrigger()});
+    current_.push_back({a.GetSerial(), b.GetSerial(), &a, &b, b.GetVelocity() - a.GetVelocity(), start, count,
+                        a.IsTrigger() || b.IsTrigger()});
 }
 
 void ContactTracker::SortPairs() {
@@ -122,8 +132,8 @@ void ContactTracker::Deliver() const {
 }
 
 void ContactTracker::Notify(const Pair& pair, Phase phase, bool toA) const {
-    Collider* self = toA ? pair.a.Get() : pair.b.Get();
-    Collider* other = toA ? pair.b.Get() : pair.a.Get();
+    Collider* self = (toA ? pair.a : pair.b)->GetCollider().Get();
+    Collider* other = (toA ? pair.b : pair.a)->GetCollider().Get();
     if (self == nullptr || other == nullptr) {
         return;
     }

@@ -2,7 +2,6 @@
 
 // Inside the physics adapter only: it brings in Bullet's headers, which the adapter keeps to itself.
 
-#include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/core/Vectors.h"
 #include "vantorel/platform/scene/Collision.h"
 
@@ -25,8 +24,16 @@ class ColliderBody;
 /// Its lists keep their room from sync to sync: a steady scene allocates nothing here.
 class ContactTracker {
 public:
+    /// Before the narrow phase: drops the contact points of every pair with a body awake (one that
+    /// moved or changed shape), so that the points read after it are all new. Bullet would otherwise
+    /// keep points it can only judge along their old normal, and a box that jumps past another
+    /// would still touch it, deep inside.
+    static void ForgetMoved(btDispatcher& dispatcher);
+
     /// Reads the pairs that touch now from the dispatcher's contact manifolds, whose bodies are
-    /// `ColliderBody`s that the sync has just brought up to date.
+    /// `ColliderBody`s that the sync has just brought up to date. Bodies of the pairs read by the
+    /// `Collect` before must still be readable (those that left the world included) until `Deliver`
+    /// has returned.
     void Collect(btDispatcher& dispatcher);
 
     /// Calls back both colliders' objects of every pair that began, stayed or ended in the last
@@ -40,8 +47,8 @@ private:
     struct Pair {
         std::uint64_t first = 0;  // serial of body a, the older
         std::uint64_t second = 0; // serial of body b
-        Platform::Handle<Platform::Collider> a;
-        Platform::Handle<Platform::Collider> b;
+        const ColliderBody* a = nullptr;
+        const ColliderBody* b = nullptr;
         Platform::Vector3 relativeVelocity; // of b against a
         std::uint32_t contactStart = 0;     // a's view in `contacts_`; b's view follows it
         std::uint32_t contactCount = 0;

@@ -2,6 +2,7 @@
 
 #include "vantorel/adapters/bullet/ColliderBody.h"
 #include "vantorel/adapters/bullet/ContactTracker.h"
+#include "vantorel/adapters/bullet/SceneColliders.h"
 #include "vantorel/platform/scene/Scene.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
@@ -14,14 +15,10 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-#include <unordered_map>
-#include <vector>
 
 namespace Vantorel::Adapters::Bullet {
 
-using Platform::Collider;
 using Platform::RaycastHit;
-using Platform::SceneObject;
 using Platform::Vector3;
 
 namespace {
@@ -36,6 +33,9 @@ btDefaultCollisionConstructionInfo PoolSizes() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = kPairPoolSize;
     return info;
 }
+
+// How far a ray clipped to the bodies' bounds goes past them, so that a surface on them is met.
+constexpr float kPastBounds = 0.01f;
 
 /// How far along the unit `direction` from `origin` the ray leaves the box; none when it misses.
 std::optional<float> ExitDistance(const btVector3& origin, const btVector3& direction, const btVector3& min,
@@ -83,7 +83,7 @@ private:
 
 } // namespace
 
-/// The collision world and one body for each collider it found in the scene's last sync.
+/// The collision world with a body for each collider the last sync found in the scene.
 class ScenePhysics::World {
 public:
     World()
@@ -93,104 +93,30 @@ public:
         // Bodies at rest are put to sleep (see ColliderBody::Update), and their bounds stay as they are.
         world_.setForceUpdateAllAabbs(false);
     }
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
-    ~World() {
-        bodies_.clear(); // each takes itself out of the world while that still stands
-    }
 
     void Sync(Platform::Scene& scene, float deltaTime) {
-        ++stamp_;
-        for (std::size_t i = 0; i < scene.GetRootCount(); ++i) {
-            Visit(scene.GetRoot(i), deltaTime);
-        }
-        Sweep();
+        colliders_.Sync(scene, deltaTime);
+        ContactTracker::ForgetMoved(dispatcher_);
         world_.performDiscreteCollisionDetection();
         contacts_.Collect(dispatcher_);
     }
 
-    void Deliver() const { contacts_.Deliver(); }
+    void Deliver() {
+        contacts_.Deliver();
+        colliders_.Release(); // no pair names them any more
+    }
 
     [[nodiscard]] std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                     Platform::LayerMask layers) const;
 
 private:
-    void Visit(SceneObject& object, float deltaTime);
-    void Track(Collider& collider, float deltaTime);
-    ColliderBody* Find(const Collider& collider);
-    void Sweep();
-
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_;
-    std::vector<std::unique_ptr<ColliderBody>> bodies_; // in the order they were made
-    std::unordered_map<const Collider*, ColliderBody*> index_;
+    SceneColliders colliders_{world_}; // destroyed before the world, which its bodies leave
     ContactTracker contacts_;
-    std::uint64_t stamp_ = 0;  // counts syncs
-    std::uint64_t serial_ = 0; // counts bodies made
 };
-
-void ScenePhysics::World::Visit(SceneObject& object, float deltaTime) {
-    if (!object.IsActiveInHierarchy() || object.IsDestroyed()) {
-        return; // nor are its children
-    }
-    for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-        auto* collider = dynamic_cast<Collider*>(&object.GetComponentAt(i));
-        if (collider != nullptr && collider->IsActiveAndEnabled()) {
-            Track(*collider, deltaTime);
-        }
-    }
-    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
-        Visit(object.GetChild(i), deltaTime);
-    }
-}
-
-void ScenePhysics::World::Track(Collider& collider, float deltaTime) {
-    ColliderBody* body = Find(collider);
-    const std::optional<ShapeKind> kind = body != nullptr ? body->GetKind() : ShapeKindOf(collider);
-    if (!kind) {
-        return;
-    }
-    const std::optional<ColliderGeometry> geometry = ReadGeometry(collider, *kind);
-    const std::optional<ColliderPose> pose = ReadPose(collider);
-    if (!geometry || !pose) {
-        return; // an existing body is swept below
-    }
-    if (body != nullptr) {
-        body->Update(collider, *geometry, *pose, deltaTime, stamp_);
-        return;
-    }
-    bodies_.push_back(std::make_unique<ColliderBody>(world_, collider, *geometry, *pose, ++serial_, stamp_));
-    index_[&collider] = bodies_.back().get();
-}
-
-ColliderBody* ScenePhysics::World::Find(const Collider& collider) {
-    const auto it = index_.find(&collider);
-    if (it == index_.end()) {
-        return nullptr;
-    }
-    if (it->second->Tracks(collider)) {
-        return it->second;
-    }
-    // The collider that body was made for was freed and this one took its address: the old body
-    // goes in the sweep, and this collider gets a body of its own.
-    index_.erase(it);
-    return nullptr;
-}
-
-void ScenePhysics::World::Sweep() {
-    std::erase_if(bodies_, [this](const std::unique_ptr<ColliderBody>& body) {
-        if (body->GetStamp() == stamp_) {
-            return false;
-        }
-        const auto it = index_.find(body->GetKey());
-        if (it != index_.end() && it->second == body.get()) {
-            index_.erase(it);
-        }
-        return true;
-    });
-}
 
 std::optional<RaycastHit> ScenePhysics::World::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                        Platform::LayerMask layers) const {
@@ -198,7 +124,7 @@ std::optional<RaycastHit> ScenePhysics::World::Raycast(Vector3 origin, Vector3 d
         std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
     const bool originFinite = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
     if (!(maxDistance > 0.0f) || layers.value == 0 || !(length > 0.0f) || !std::isfinite(length) ||
-        !originFinite || bodies_.empty()) {
+        !originFinite || colliders_.IsEmpty()) {
         return std::nullopt;
     }
     const btVector3 from(origin.x, origin.y, origin.z);
@@ -212,7 +138,7 @@ std::optional<RaycastHit> ScenePhysics::World::Raycast(Vector3 origin, Vector3 d
     if (!exit) {
         return std::nullopt;
     }
-    const float reach = std::min(maxDistance, *exit + 0.01f);
+    const float reach = std::min(maxDistance, *exit + kPastBounds);
     NearestHit nearest(from, from + unit * reach, static_cast<std::uint32_t>(layers.value));
     world_.rayTest(from, from + unit * reach, nearest);
     if (!nearest.hasHit()) {

@@ -59,8 +59,9 @@ public:
     void Sync(float deltaTime);
 
     /// Meets colliders where the last sync left them; one disabled, deactivated or destroyed since is
-    /// not met. `direction` need not be of unit length (it is normalised); a zero one meets nothing,
-    /// as do a `maxDistance` that is not above 0 and an empty mask. Triggers are met.
+    /// not met, and the layers are those of the objects now. `direction` need not be of unit length (it is
+    /// normalised); a zero one meets nothing, as do a `maxDistance` that is not above 0 and an empty mask.
+    /// Triggers are met.
     [[nodiscard]] std::optional<Platform::RaycastHit> Raycast(Platform::Vector3 origin,
                                                               Platform::Vector3 direction, float maxDistance,
                                                               Platform::LayerMask layers) const override;
