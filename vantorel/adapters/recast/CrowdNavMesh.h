@@ -20,11 +20,11 @@ class CrowdAgent;
 
 /// A navigation mesh built from triangles, with the crowd that moves the `CrowdAgent`s on it.
 ///
-/// The host builds it, installs it with `Scene::SetNavMesh` (the scene does not own it) and keeps it
-/// alive while it is installed; uninstall it before destroying it. Agents join the crowd while they
-/// are active and enabled on a scene whose installed mesh is this one. The crowd moves once a frame,
-/// in the LateUpdate of the first agent that runs in it: every agent's scene object is placed then.
-/// Main thread only.
+/// The host builds it, installs it in one scene with `Scene::SetNavMesh` (the scene does not own it)
+/// and keeps it alive while it is installed; uninstall it before destroying it. Agents join the crowd while
+/// they are active and enabled on a scene whose installed mesh is this one. The crowd moves once a frame, in
+/// the LateUpdate of the first agent that runs in it: every agent's scene object is placed then. Main thread
+/// only.
 class CrowdNavMesh final : public Platform::NavMesh, public Platform::Object {
 public:
     /// Builds the mesh and its crowd. Throws std::invalid_argument for geometry or settings that
