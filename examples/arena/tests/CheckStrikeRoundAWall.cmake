@@ -2,7 +2,7 @@
 # wall stood between them: the guard had no straight path and went round. Usage:
 #   cmake -DARENA=path/to/arena [-DFRAMES=N] -P CheckStrikeRoundAWall.cmake
 if(NOT DEFINED FRAMES)
-    set(FRAMES 7200) # two minutes of game time
+    set(FRAMES 10800) # three minutes of game time
 endif()
 execute_process(COMMAND ${ARENA} --headless --frames ${FRAMES} --report-strikes
     OUTPUT_VARIABLE trace ERROR_VARIABLE log RESULT_VARIABLE status)

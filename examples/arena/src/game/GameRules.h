@@ -21,7 +21,7 @@ public:
     static constexpr float PickUpRadius = 0.9f;
     static constexpr float HideoutRadius = 1.5f;
     static constexpr double LootReturnSeconds = 5.0;
-    static constexpr double CaughtSeconds = 3.0;
+    static constexpr double CaughtSeconds = 8.0;
 
     void AddThief(Thief& thief) { thieves_.push_back({&thief, 0.0}); }
     void AddLoot(Loot& loot) { loot_.emplace_back(&loot); }

@@ -193,7 +193,8 @@ std::optional<int> RunWindow(GameScene& game) {
     Controls controls;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    double stepSeconds = 0.0;
+    double stepSeconds = 0.0; // game steps
+    double drawSeconds = 0.0; // drawing, up to the swap
     long frames = 0;
     while (!controls.quit) {
         SDL_Event event;
@@ -206,7 +207,8 @@ std::optional<int> RunWindow(GameScene& game) {
         last = now;
         game.GetScene().GetTime().SetTimeScale(controls.paused ? 0.0f : 1.0f);
         game.Step(frameTime);
-        stepSeconds += std::chrono::duration<double>(Clock::now() - now).count();
+        const auto stepped = Clock::now();
+        stepSeconds += std::chrono::duration<double>(stepped - now).count();
         ++frames;
 
         ImGui_ImplOpenGL3_NewFrame();
@@ -223,14 +225,16 @@ std::optional<int> RunWindow(GameScene& game) {
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         SDL_GL_SwapWindow(window.Get());
+        drawSeconds += std::chrono::duration<double>(Clock::now() - stepped).count();
         // Without a vertical sync (a virtual display) keep to about 60 frames a second.
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();
         if (spent < 1.0 / 60) {
             SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000.0));
         }
     }
-    std::fprintf(stderr, "arena: %ld frames; a game step took %.3f ms on average\n", frames,
-                 frames > 0 ? stepSeconds * 1000.0 / static_cast<double>(frames) : 0.0);
+    const double perFrame = frames > 0 ? 1000.0 / static_cast<double>(frames) : 0.0; // milliseconds
+    std::fprintf(stderr, "arena: %ld frames; on average a game step took %.3f ms and drawing %.3f ms\n",
+                 frames, stepSeconds * perFrame, drawSeconds * perFrame);
     return 0;
 }
 
