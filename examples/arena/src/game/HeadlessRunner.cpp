@@ -37,8 +37,8 @@ int RunHeadless(GameScene& game, const Options& options) {
         }
     }
     if (const GameRules* rules = game.GetRules()) {
-        std::fprintf(stderr, "arena: %d frames; loot taken home %d times, thieves caught %d times\n", options.frames,
-                     rules->GetStolenCount(), rules->GetCaughtCount());
+        std::fprintf(stderr, "arena: %d frames; loot taken home %d times, thieves caught %d times\n",
+                     options.frames, rules->GetStolenCount(), rules->GetCaughtCount());
     }
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
