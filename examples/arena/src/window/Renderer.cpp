@@ -3,6 +3,7 @@
 #include "game/GameScene.h"
 #include "game/Roles.h"
 
+#include "vantorel/common/engine/TargetFollower.h"
 #include "vantorel/platform/scene/Animator.h"
 #include "vantorel/platform/scene/SceneObject.h"
 #include "vantorel/platform/scene/TextLabel.h"
@@ -137,6 +138,17 @@ void Renderer::DrawDebugLines(ImDrawList& list) const {
     }
 }
 
+namespace {
+
+// A label whose agent is away (a caught thief sent home) is not drawn where the agent was.
+bool IsFollowingSomethingShown(const Platform::SceneObject& label) {
+    const auto* follower = label.GetComponent<Common::TargetFollower>();
+    const Platform::Transform* followed = follower == nullptr ? nullptr : follower->target.Get();
+    return followed == nullptr || followed->GetSceneObject().IsActiveInHierarchy();
+}
+
+} // namespace
+
 void Renderer::DrawLabels(ImDrawList& list) const {
     const Platform::SceneObject* canvas = game_.GetScene().Find("WorldCanvas");
     if (canvas == nullptr) {
@@ -145,7 +157,7 @@ void Renderer::DrawLabels(ImDrawList& list) const {
     for (std::size_t i = 0; i < canvas->GetChildCount(); ++i) {
         const Platform::SceneObject& label = canvas->GetChild(i);
         const auto* text = label.GetComponent<Platform::TextLabel>();
-        if (!label.IsActiveInHierarchy() || text == nullptr) {
+        if (!label.IsActiveInHierarchy() || text == nullptr || !IsFollowingSomethingShown(label)) {
             continue;
         }
         const ImVec2 at = ToScreen(label.GetTransform().GetPosition());
