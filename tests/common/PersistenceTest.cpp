@@ -193,7 +193,7 @@ TEST_F(PersistenceTest, ContainersAreArraysOfTheirItemsAndDropRepeatedNames) {
     ASSERT_NE(empty->shelf, nullptr);
     EXPECT_TRUE(empty->shelf->GetItems().empty());
     EXPECT_TRUE(Contains(Refusal<Cupboard>(R"({"$type":"Tests.Cupboard","shelf":[{"name":"a"},null]})"),
-                         "must be objects, found a null (at shelf[1])"));
+                         "must be objects, found null (at shelf[1])"));
     EXPECT_TRUE(Contains(Refusal<Cupboard>(R"({"$type":"Tests.Cupboard","shelf":{"name":"a"}})"),
                          "expected an array"));
 }

@@ -157,6 +157,15 @@ TEST_F(IntelligenceDocument, AnUnknownActionExecutionModeFailsTheReadWithAReason
     }
 }
 
+TEST_F(IntelligenceDocument, TextThatIsNoObjectIsNoDocument) {
+    for (const char* text : {"[1, 2]", R"("text")", "3", "true"}) {
+        std::shared_ptr<CognaraModel> model;
+        std::string reason;
+        EXPECT_FALSE(Common::DataSerializer::TryDeserialize(text, {}, model, &reason)) << text;
+        EXPECT_NE(reason.find("expected an object"), std::string::npos) << reason;
+    }
+}
+
 TEST_F(IntelligenceDocument, EditsBeforeOrAfterTheRuntimeIsBuiltReachIt) {
     // A move on a model whose runtime is not built yet is made once.
     const std::shared_ptr<CognaraModel> model = ReadModel(skirmish_);

@@ -9,14 +9,13 @@ void ReadContainerItems(Platform::Json::Reader& reader, const Platform::Json::No
         return;
     }
     if (!node.IsArray()) {
-        reader.Fail("expected an array of " + itemType.GetFullName() + ", found a " +
-                    std::string(node.KindName()));
+        reader.Fail("expected an array of " + itemType.GetFullName() + ", found " + node.KindPhrase());
     }
     for (std::size_t i = 0; i < node.items.size(); ++i) {
         Platform::Json::Reader::PathScope scope(reader, "[" + std::to_string(i) + "]");
         const Platform::Json::Node& item = node.items[i];
         if (!item.IsObject()) {
-            reader.Fail("container items must be objects, found a " + std::string(item.KindName()));
+            reader.Fail("container items must be objects, found " + item.KindPhrase());
         }
         add(reader.ReadObject(item, itemType));
     }

@@ -5,6 +5,7 @@
 #include "vantorel/platform/reflection/TypeOf.h"
 
 #include <memory>
+#include <string>
 
 namespace Vantorel::Cognara {
 
@@ -30,6 +31,10 @@ public:
                                            const Platform::Type& /*declared*/) const override {
         if (node.IsNull()) {
             return nullptr;
+        }
+        if (!node.IsObject()) {
+            reader.Fail("expected an object of type " + Platform::TypeOf<T>().GetFullName() + ", found " +
+                        node.KindPhrase());
         }
         auto model = std::make_shared<T>();
         this->OnDeserializing(*model, reader.GetContext());

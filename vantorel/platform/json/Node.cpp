@@ -87,4 +87,13 @@ std::string_view Node::KindName() const {
     return "value";
 }
 
+std::string Node::KindPhrase() const {
+    const std::string_view name = KindName();
+    if (kind == Kind::Null) {
+        return std::string(name);
+    }
+    const bool vowel = name.front() == 'a' || name.front() == 'i' || name.front() == 'o';
+    return (vowel ? "an " : "a ") + std::string(name);
+}
+
 } // namespace Vantorel::Platform::Json

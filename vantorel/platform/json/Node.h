@@ -46,6 +46,8 @@ struct Node {
     Node& Add(std::string key, Node value);
     /// A readable name of the kind, for messages ("object", "string", ...).
     [[nodiscard]] std::string_view KindName() const;
+    /// The kind as a message names it: "null", "an array", "a string", ...
+    [[nodiscard]] std::string KindPhrase() const;
 };
 
 struct Member {

@@ -291,7 +291,7 @@ void Reader::Read(const Node& node, const Type& type, void* address) {
 
 void Reader::ReadPrimitive(const Node& node, const Type& type, void* address) {
     auto mismatch = [&]() {
-        Fail("cannot read a " + std::string(node.KindName()) + " as " + type.GetFullName());
+        Fail("cannot read " + node.KindPhrase() + " as " + type.GetFullName());
     };
     switch (type.GetKind()) {
     case TypeKind::Bool:
@@ -394,8 +394,7 @@ std::shared_ptr<Object> Reader::ReadObject(const Node& node, const Type& declare
         return nullptr;
     }
     if (!node.IsObject()) {
-        Fail("expected an object of type " + declared.GetFullName() + ", found a " +
-             std::string(node.KindName()));
+        Fail("expected an object of type " + declared.GetFullName() + ", found " + node.KindPhrase());
     }
     const Type& type = ResolveObjectType(node, declared);
     auto object = type.CreateObject();
@@ -428,8 +427,7 @@ void Reader::ReadMembers(const Node& node, const Type& type, void* instance) {
 
 void Reader::ReadStruct(const Node& node, const Type& type, void* address) {
     if (!node.IsObject()) {
-        Fail("expected an object of type " + type.GetFullName() + ", found a " +
-             std::string(node.KindName()));
+        Fail("expected an object of type " + type.GetFullName() + ", found " + node.KindPhrase());
     }
     if (&ResolveObjectType(node, type) != &type) {
         Fail("Type specified in JSON is not '" + type.GetFullName() + "'.");
@@ -449,13 +447,13 @@ void Reader::ReadList(const Node& node, const Type& type, void* address) {
         return; // a null list reads as empty
     }
     if (!node.IsArray()) {
-        Fail("expected an array, found a " + std::string(node.KindName()));
+        Fail("expected an array, found " + node.KindPhrase());
     }
     const Type& element = *type.GetElementType();
     for (std::size_t i = 0; i < node.items.size(); ++i) {
         PathScope scope(*this, "[" + std::to_string(i) + "]");
         if (element.GetKind() == TypeKind::Pointer && !node.items[i].IsObject()) {
-            Fail("list items must be objects, found a " + std::string(node.items[i].KindName()));
+            Fail("list items must be objects, found " + node.items[i].KindPhrase());
         }
         if (ops.emplaceBack == nullptr) {
             Fail("cannot add to a list of " + element.GetFullName());
