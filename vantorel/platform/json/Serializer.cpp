@@ -290,9 +290,7 @@ void Reader::Read(const Node& node, const Type& type, void* address) {
 }
 
 void Reader::ReadPrimitive(const Node& node, const Type& type, void* address) {
-    auto mismatch = [&]() {
-        Fail("cannot read " + node.KindPhrase() + " as " + type.GetFullName());
-    };
+    auto mismatch = [&]() { Fail("cannot read " + node.KindPhrase() + " as " + type.GetFullName()); };
     switch (type.GetKind()) {
     case TypeKind::Bool:
         if (node.kind != Node::Kind::Bool) {
