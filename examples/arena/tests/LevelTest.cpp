@@ -41,6 +41,38 @@ TEST(GameDocuments, LoadAndRefuseTypesThatAreNotRegistered) {
     EXPECT_NE(FindDocumentProblem("null"), std::nullopt);
 }
 
+TEST(BareFloor, NothingMovesWhatNoActionMoves) {
+    // Agents closer than two bodies, on a document whose actions only wait: no crowd, collider or
+    // rule may shift anyone, by a single bit.
+    RegisterArenaTypes();
+    const std::string waitOnly = R"({"$type":"Vantorel.Cognara.CognaraModel","DecisionMakers":[
+        {"$type":"Vantorel.Cognara.DecisionMakerModel","Id":"m","Name":"Idle","Decisions":["Rest"]}],
+        "Decisions":[{"$type":"Vantorel.Cognara.DecisionModel","Id":"d","Name":"Rest","Weight":1,
+        "HasNoTarget":true,"Actions":[{"$type":"Vantorel.Cognara.Lib.Wait","WaitTime":
+        {"$type":"Vantorel.Common.VariableReference`1[System.Single]","ReferenceType":0,
+        "Value":0.5}}]}]})";
+    const std::unique_ptr<GameScene> game = GameScene::MakeFloor(waitOnly, 400, 3);
+    ASSERT_NE(game, nullptr);
+    std::vector<Platform::Vector3> before;
+    for (int id = 0; id < game->GetEntityCount(); ++id) {
+        before.push_back(game->GetWorld()
+                             .GetEntity(id)
+                             ->GetEntityFacade()
+                             ->GetSceneObject()
+                             ->GetTransform()
+                             .GetPosition());
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Step(1.0f / 60);
+    }
+    for (int id = 0; id < game->GetEntityCount(); ++id) {
+        EXPECT_EQ(
+            game->GetWorld().GetEntity(id)->GetEntityFacade()->GetSceneObject()->GetTransform().GetPosition(),
+            before[static_cast<std::size_t>(id)])
+            << "entity " << id;
+    }
+}
+
 class Level : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -307,9 +307,14 @@ TEST(CrowdAgent, SurvivesLosingItsObjectItsSwitchOrItsMesh) {
 TEST(CrowdAgent, FollowsTheMeshInstalledInItsScene) {
     Level level;
     CrowdAgent& agent = level.AddAgent(kSouth);
+    EXPECT_EQ(level.mesh.GetAgentCount(), 0); // not asked to move yet
+    ASSERT_TRUE(agent.SetDestination(kSouth));
+    EXPECT_EQ(level.mesh.GetAgentCount(), 1);
     agent.SetEnabled(false);
     EXPECT_EQ(level.mesh.GetAgentCount(), 0);
     agent.SetEnabled(true);
+    EXPECT_EQ(level.mesh.GetAgentCount(), 0);
+    ASSERT_TRUE(agent.SetDestination(kSouth));
     EXPECT_EQ(level.mesh.GetAgentCount(), 1);
 
     level.scene.SetNavMesh(nullptr);
@@ -354,7 +359,8 @@ TEST(CrowdAgent, WithoutACrowdMeshItDoesNothing) {
 
 TEST(CrowdAgent, TakesAPositionWrittenByOthersAsATeleport) {
     Level level;
-    CrowdAgent& agent = level.AddAgent({0, 0, 0}); // inside the wall: put beside it
+    CrowdAgent& agent = level.AddAgent({0, 0, 0}); // inside the wall: put beside it once it walks
+    ASSERT_TRUE(agent.SetDestination(kSouth));
     level.Step(1);
     EXPECT_FALSE(InsideWall(PositionOf(agent)));
     // Spawned and then placed, as a host does it.
@@ -379,9 +385,10 @@ TEST(CrowdAgent, AFullCrowdTurnsAwayTheAgentTooMany) {
         [&warnings](const Platform::LogEntry& entry) { warnings.emplace_back(entry.message); });
     CrowdAgent& first = level.AddAgent(kSouth, "First");
     CrowdAgent& second = level.AddAgent({5, 0, -5}, "Second");
+    EXPECT_TRUE(first.SetDestination(kNorth));
+    EXPECT_FALSE(second.SetDestination(kNorth));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Second"), std::string::npos);
-    EXPECT_FALSE(second.SetDestination(kNorth));
 
     first.SetEnabled(false);
     second.SetEnabled(false);
@@ -408,7 +415,17 @@ TEST(CrowdAgent, InstantiatedCopiesKeepTheSettings) {
     EXPECT_FALSE(clone->GetUpdateRotation());
     EXPECT_FALSE(clone->GetUpdateUpAxis());
     EXPECT_EQ(clone->GetRemainingDistance(), kInfinity); // a path is not a setting
-    EXPECT_EQ(level.mesh.GetAgentCount(), 2);
+    EXPECT_EQ(level.mesh.GetAgentCount(), 1);            // the copy joins once asked to move
+}
+
+TEST(CrowdAgent, AnAgentNeverAskedToMoveIsNeitherMovedNorPushed) {
+    Level level;
+    CrowdAgent& still = level.AddAgent({5.0f, 0.0f, -5.0f}, "Still");
+    CrowdAgent& walker = level.AddAgent({5.5f, 0.0f, -5.0f}, "Walker"); // closer than two radii
+    ASSERT_TRUE(walker.SetDestination({5.0f, 0.0f, -9.0f}));
+    level.Step(120);
+    EXPECT_EQ(PositionOf(still), (Vector3{5.0f, 0.0f, -5.0f}));
+    EXPECT_NE(PositionOf(walker), (Vector3{5.5f, 0.0f, -5.0f}));
 }
 
 TEST(CrowdAgent, AnUnreachableDestinationIsNeverArrivedAt) {

@@ -40,7 +40,8 @@ bool CrowdAgent::SetDestination(Platform::Vector3 destination) {
     if (!IsActiveAndEnabled()) {
         return false;
     }
-    FollowInstalledMesh(false);
+    inCrowd_ = true;
+    FollowInstalledMesh(true);
     CrowdNavMesh* mesh = GetMesh();
     if (mesh == nullptr) {
         return false;
@@ -67,10 +68,11 @@ float CrowdAgent::GetRemainingDistance() const {
 }
 
 void CrowdAgent::OnEnable() {
-    FollowInstalledMesh(true);
+    FollowInstalledMesh(false);
 }
 
 void CrowdAgent::OnDisable() {
+    inCrowd_ = false;
     if (CrowdNavMesh* mesh = GetMesh()) {
         mesh->Leave(*this);
     }
@@ -93,7 +95,7 @@ void CrowdAgent::FollowInstalledMesh(bool join) {
         }
         seenMesh_ = installed;
         mesh_ = dynamic_cast<CrowdNavMesh*>(GetScene().GetNavMesh());
-        join = true;
+        join = inCrowd_;
     }
     if (join && slot_ < 0) {
         if (CrowdNavMesh* mesh = mesh_.Get()) {

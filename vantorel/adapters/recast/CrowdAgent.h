@@ -13,9 +13,11 @@ class CrowdNavMesh;
 
 /// Moves its scene object over the `CrowdNavMesh` installed in its scene, as one of the mesh's crowd.
 ///
-/// While active and enabled it is in the crowd; disabling, deactivating or destroying it takes it
-/// out, and with it its path. It follows the scene's installed mesh: when that changes it leaves the
-/// old one and joins the new one at its next LateUpdate or SetDestination. Off any mesh (none
+/// It joins the crowd at its first SetDestination, so an agent that is never asked to move is never
+/// moved, nor pushed by others; disabling, deactivating or destroying it takes it out, and with it
+/// its path, until the next SetDestination. It follows the scene's installed mesh: when that changes
+/// it leaves the old one and, once it has been asked to move, joins the new one at its next
+/// LateUpdate or SetDestination. Off any mesh (none
 /// installed, another kind installed, the mesh destroyed, the crowd full) it does nothing:
 /// SetDestination gives false, the remaining distance is infinite and no path is pending.
 ///
@@ -85,6 +87,7 @@ private:
     const Platform::NavMesh* seenMesh_ = nullptr; // the scene's installed mesh when last looked at
     int slot_ = -1;                               // index in the crowd of mesh_, or -1 off it
     bool hasDestination_ = false;
+    bool inCrowd_ = false; // asked to move since it was last enabled
     Platform::Vector3 destination_;
     Platform::Vector3 plannedDestination_; // where the last full plan led
     Platform::Vector3 placedPosition_;     // the object's position as the crowd last left it

@@ -77,7 +77,9 @@ std::unique_ptr<GameScene> GameScene::MakeFloor(const std::string& document, int
         game->Admit(agent);
     }
     for (int i = 0; i < props; ++i) {
-        game->Admit(SpawnEntity(game->scene_, "Prop" + std::to_string(i), *place++));
+        const Spawned prop = SpawnEntity(game->scene_, "Prop" + std::to_string(i), *place++);
+        AddBody(*prop.object); // so that a ray can see a prop as it sees an agent
+        game->Admit(prop);
     }
     game->physics_->Sync(0.0f);
     return game;

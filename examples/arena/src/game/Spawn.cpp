@@ -17,16 +17,20 @@ Spawned SpawnAgent(Platform::Scene& scene, std::string name, Platform::Vector3 p
                    const std::shared_ptr<Cognara::CognaraAsset>& asset) {
     Platform::SceneObject& object = scene.CreateObject(std::move(name), nullptr, false);
     object.GetTransform().SetPosition(position);
-    object.SetLayer(AgentLayer);
     object.AddComponent<Cognara::UtilityAgentFacade>();
     auto& agent = object.AddComponent<Cognara::UtilityAgentController>();
     agent.SetEditorAsset(asset);
     object.AddComponent<Adapters::Recast::CrowdAgent>();
+    AddBody(object);
+    return {&object, &agent, nullptr};
+}
+
+void AddBody(Platform::SceneObject& object) {
+    object.SetLayer(AgentLayer);
     auto& body = object.AddComponent<Platform::CapsuleCollider>();
     body.SetRadius(AgentRadius);
     body.SetHeight(2.0f);
     body.SetCenter({0.0f, 1.0f, 0.0f});
-    return {&object, &agent, nullptr};
 }
 
 Spawned SpawnEntity(Platform::Scene& scene, std::string name, Platform::Vector3 position) {

@@ -37,6 +37,9 @@ struct Spawned {
 [[nodiscard]] Spawned SpawnAgent(Vantorel::Platform::Scene& scene, std::string name,
                                  Vantorel::Platform::Vector3 position,
                                  const std::shared_ptr<Vantorel::Cognara::CognaraAsset>& asset);
+/// The body every agent, and every prop of the bare floor, stands in: an upright capsule of radius
+/// `AgentRadius` and height 2 from the ground, on the agents' layer.
+void AddBody(Vantorel::Platform::SceneObject& object);
 /// A plain entity that agents can target.
 [[nodiscard]] Spawned SpawnEntity(Vantorel::Platform::Scene& scene, std::string name,
                                   Vantorel::Platform::Vector3 position);
