@@ -100,6 +100,9 @@ TEST_F(AnimatorActions, WaitUntilAnimationFinishedNeedsTheNamedStatePastItsTime)
         {"Attack", 1.2f, "Success"},
         {"HeavyAttack", 0.9f, "Running"}, // a name that merely ends alike
     };
+    EXPECT_TRUE(WaitUntilAnimationFinished::IsStateNamed("Base.Sub.Attack", "Base.Sub.Attack"));
+    EXPECT_FALSE(WaitUntilAnimationFinished::IsStateNamed("Base.Sub.Attack", "Sub.Attack")); // neither form
+    EXPECT_FALSE(WaitUntilAnimationFinished::IsStateNamed("", ""));                          // no name
     for (const Case& c : cases) {
         animator.state = {c.state, c.normalizedTime};
         EXPECT_EQ(Step(wait), c.outcome) << c.state << " at " << c.normalizedTime;

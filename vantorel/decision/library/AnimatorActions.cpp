@@ -18,12 +18,13 @@ UpdateStatus SetParam::OnUpdate(float /*deltaTime*/) {
     return UpdateStatus::Success;
 }
 
+// The state's full path ("Layer.Sub.State"), or its short name: the part after the last dot.
 bool WaitUntilAnimationFinished::IsStateNamed(std::string_view stateName, std::string_view wanted) {
-    if (stateName == wanted) {
-        return true;
+    if (wanted.empty()) {
+        return false;
     }
-    return !wanted.empty() && stateName.size() > wanted.size() && stateName.ends_with(wanted) &&
-           stateName[stateName.size() - wanted.size() - 1] == '.';
+    const std::size_t dot = stateName.rfind('.');
+    return stateName == wanted || (dot != std::string_view::npos && stateName.substr(dot + 1) == wanted);
 }
 
 UpdateStatus WaitUntilAnimationFinished::OnUpdate(float /*deltaTime*/) {

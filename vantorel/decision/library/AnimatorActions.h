@@ -86,8 +86,8 @@ public:
     /// Whole loops plus the fraction of the current one.
     float finishedNormalizedTime = 0.75f;
 
-    /// Whether a state reported as `stateName` is the state `wanted`: the same name, or a full path
-    /// ("Layer.State") whose last part is `wanted`.
+    /// Whether a state reported as `stateName` is the state `wanted`: its full path, or its short
+    /// name (the part after the last dot). An empty name names no state.
     [[nodiscard]] static bool IsStateNamed(std::string_view stateName, std::string_view wanted);
 
 protected:
