@@ -54,6 +54,7 @@ TEST(BareFloor, NothingMovesWhatNoActionMoves) {
     const std::unique_ptr<GameScene> game = GameScene::MakeFloor(waitOnly, 400, 3);
     ASSERT_NE(game, nullptr);
     std::vector<Platform::Vector3> before;
+    before.reserve(static_cast<std::size_t>(game->GetEntityCount()));
     for (int id = 0; id < game->GetEntityCount(); ++id) {
         before.push_back(game->GetWorld()
                              .GetEntity(id)
