@@ -1,0 +1,408 @@
+#include "vantorel/platform/toolkit/Element.h"
+
+#include "vantorel/platform/toolkit/Panel.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+namespace Vantorel::Platform::Toolkit {
+
+namespace {
+
+// Elements removed while any event is being delivered wait here until the outermost delivery is
+// over. Main thread only, like the rest of the tree.
+struct Delivery {
+    int depth = 0;
+    std::vector<std::unique_ptr<Element>> removed;
+};
+
+Delivery& GetDelivery() {
+    static Delivery delivery;
+    return delivery;
+}
+
+class DeliveryScope {
+public:
+    DeliveryScope() { ++GetDelivery().depth; }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+    ~DeliveryScope() {
+        Delivery& delivery = GetDelivery();
+        if (--delivery.depth > 0) {
+            return;
+        }
+        // Destructors raise nothing, so this cannot add more; the loop only guards the order.
+        while (!delivery.removed.empty()) {
+            auto removed = std::move(delivery.removed);
+            delivery.removed.clear();
+        }
+    }
+};
+
+void Dispose(std::unique_ptr<Element> element) {
+    Delivery& delivery = GetDelivery();
+    if (delivery.depth > 0) {
+        delivery.removed.push_back(std::move(element));
+    }
+}
+
+} // namespace
+
+Element::Element(std::string name)
+    : name_(std::move(name)) {
+}
+
+Element::~Element() = default;
+
+// Style classes.
+
+bool Element::HasClass(std::string_view className) const {
+    return std::find(classes_.begin(), classes_.end(), className) != classes_.end();
+}
+
+void Element::AddClass(std::string_view className) {
+    if (!className.empty() && !HasClass(className)) {
+        classes_.emplace_back(className);
+    }
+}
+
+void Element::RemoveClass(std::string_view className) {
+    std::erase(classes_, className);
+}
+
+void Element::ToggleClass(std::string_view className) {
+    EnableClass(className, !HasClass(className));
+}
+
+void Element::EnableClass(std::string_view className, bool enable) {
+    if (enable) {
+        AddClass(className);
+    } else {
+        RemoveClass(className);
+    }
+}
+
+// State.
+
+void Element::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled && panel_ != nullptr) {
+        const Element* focused = panel_->GetFocused();
+        if (focused != nullptr && Contains(*focused)) {
+            panel_->SetFocus(nullptr);
+        }
+    }
+}
+
+bool Element::IsEnabledInHierarchy() const {
+    for (const Element* element = this; element != nullptr; element = element->parent_) {
+        if (!element->enabled_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Element::IsDisplayedInHierarchy() const {
+    for (const Element* element = this; element != nullptr; element = element->parent_) {
+        if (element->style_.display == Display::None) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Element::IsFocused() const {
+    return panel_ != nullptr && panel_->GetFocused() == this;
+}
+
+void Element::Focus() {
+    if (panel_ != nullptr && focusable_ && IsEnabledInHierarchy() && IsDisplayedInHierarchy()) {
+        panel_->SetFocus(this);
+    }
+}
+
+void Element::Blur() {
+    if (IsFocused()) {
+        panel_->SetFocus(nullptr);
+    }
+}
+
+void Element::RaiseFocusChange(bool gained) {
+    DeliveryScope scope;
+    (gained ? focusIn_ : focusOut_).Raise();
+}
+
+// The tree.
+
+Element& Element::GetChild(std::size_t index) const {
+    if (index >= children_.size()) {
+        throw std::out_of_range("Element::GetChild: index past the last child");
+    }
+    return *children_[index];
+}
+
+std::optional<std::size_t> Element::IndexOf(const Element& child) const {
+    auto found = std::find_if(children_.begin(), children_.end(),
+                              [&child](const std::unique_ptr<Element>& own) { return own.get() == &child; });
+    if (found == children_.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - children_.begin());
+}
+
+bool Element::Contains(const Element& element) const {
+    for (const Element* ancestor = &element; ancestor != nullptr; ancestor = ancestor->parent_) {
+        if (ancestor == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Element::InsertChild(std::size_t index, std::unique_ptr<Element> child) {
+    if (!child) {
+        throw std::invalid_argument("Element: a child cannot be null");
+    }
+    if (index > children_.size()) {
+        throw std::out_of_range("Element::Insert: index past the end");
+    }
+    Element& added = *child;
+    added.parent_ = this;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    if (panel_ != nullptr) {
+        added.AttachTree(*panel_);
+    }
+}
+
+// The child is out of the tree before it hears that it leaves the panel, so handlers find the tree
+// as it will stay.
+std::unique_ptr<Element> Element::Unlink(std::size_t index) {
+    std::unique_ptr<Element> child = std::move(children_[index]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    child->parent_ = nullptr;
+    child->LeavePanel();
+    return child;
+}
+
+void Element::LeavePanel() {
+    Panel* panel = panel_;
+    if (panel == nullptr) {
+        return;
+    }
+    const Element* focused = panel->GetFocused();
+    if (focused != nullptr && Contains(*focused)) {
+        panel->SetFocus(nullptr);
+    }
+    if (panel_ == panel) {
+        DetachTree(*panel);
+    }
+}
+
+void Element::Remove(Element& child) {
+    const auto index = IndexOf(child);
+    if (!index) {
+        throw std::invalid_argument("Element::Remove: not a child of this element");
+    }
+    Dispose(Unlink(*index));
+}
+
+void Element::RemoveAt(std::size_t index) {
+    if (index >= children_.size()) {
+        throw std::out_of_range("Element::RemoveAt: index past the last child");
+    }
+    Dispose(Unlink(index));
+}
+
+void Element::RemoveFromParent() {
+    if (parent_ != nullptr) {
+        parent_->Remove(*this);
+    }
+}
+
+void Element::Clear() {
+    std::vector<std::unique_ptr<Element>> removed = std::move(children_);
+    children_.clear();
+    for (auto& child : removed) {
+        child->parent_ = nullptr;
+    }
+    // Handlers may add children meanwhile; those stay.
+    for (auto& child : removed) {
+        child->LeavePanel();
+    }
+    for (auto& child : removed) {
+        Dispose(std::move(child));
+    }
+}
+
+std::unique_ptr<Element> Element::Take(Element& child) {
+    const auto index = IndexOf(child);
+    if (!index) {
+        throw std::invalid_argument("Element::Take: not a child of this element");
+    }
+    return Unlink(*index);
+}
+
+std::vector<Handle<Element>> Element::WatchChildren() const {
+    std::vector<Handle<Element>> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) {
+        children.emplace_back(child.get());
+    }
+    return children;
+}
+
+// Each step checks that the element is still where the walk expects it: a handler may have moved it
+// or its children on.
+void Element::AttachTree(Panel& panel) {
+    DeliveryScope scope;
+    panel_ = &panel;
+    for (PendingAction& pending : std::exchange(pendingActions_, {})) {
+        panel.GetScheduler().Schedule(*this, pending.delay, std::move(pending.action));
+    }
+    attachedToPanel_.Raise(PanelEvent{&panel});
+    if (panel_ != &panel) {
+        return;
+    }
+    for (const Handle<Element>& watched : WatchChildren()) {
+        Element* child = watched.Get();
+        if (child != nullptr && child->parent_ == this && child->panel_ != &panel && panel_ == &panel) {
+            child->AttachTree(panel);
+        }
+    }
+}
+
+void Element::DetachTree(Panel& panel) {
+    DeliveryScope scope;
+    panel_ = nullptr;
+    detachedFromPanel_.Raise(PanelEvent{&panel});
+    if (panel_ != nullptr) {
+        return;
+    }
+    for (const Handle<Element>& watched : WatchChildren()) {
+        Element* child = watched.Get();
+        if (child != nullptr && child->parent_ == this && child->panel_ == &panel && panel_ == nullptr) {
+            child->DetachTree(panel);
+        }
+    }
+}
+
+// Queries.
+
+bool Element::Matches(const Match& match) const {
+    return (match.name.empty() || name_ == match.name) &&
+           (match.className.empty() || HasClass(match.className)) &&
+           (match.isType == nullptr || match.isType(*this));
+}
+
+Element* Element::QueryFirst(const Match& match) {
+    if (Matches(match)) {
+        return this;
+    }
+    for (const auto& child : children_) {
+        if (Element* found = child->QueryFirst(match)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Element*> Element::QueryEvery(const Match& match) {
+    std::vector<Element*> found;
+    CollectMatches(match, found);
+    return found;
+}
+
+void Element::CollectMatches(const Match& match, std::vector<Element*>& found) {
+    if (Matches(match)) {
+        found.push_back(this);
+    }
+    for (const auto& child : children_) {
+        child->CollectMatches(match, found);
+    }
+}
+
+Element* Element::Query(std::string_view name, std::string_view className) {
+    return QueryFirst({name, className, nullptr});
+}
+
+std::vector<Element*> Element::QueryAll(std::string_view name, std::string_view className) {
+    return QueryEvery({name, className, nullptr});
+}
+
+Element* Element::GetFirstAncestorWithClass(std::string_view className) {
+    for (Element* element = this; element != nullptr; element = element->parent_) {
+        if (element->HasClass(className)) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+// Events.
+
+template <class TEvent>
+void Element::Propagate(TEvent& event, Event<TEvent&> Element::*which) {
+    if (!IsEnabledInHierarchy()) {
+        return;
+    }
+    DeliveryScope scope;
+    std::vector<Handle<Element>> path;
+    for (Element* element = this; element != nullptr; element = element->parent_) {
+        path.emplace_back(element);
+    }
+    event.target_ = Handle<Element>(this);
+    for (const Handle<Element>& watched : path) {
+        Element* element = watched.Get();
+        if (element == nullptr) {
+            continue;
+        }
+        event.currentTarget_ = element;
+        (element->*which).Raise(event);
+        if (event.IsPropagationStopped()) {
+            break;
+        }
+    }
+    event.currentTarget_ = nullptr;
+}
+
+void Element::SendMouseDown(MouseEvent event) {
+    Propagate(event, &Element::mouseDown_);
+}
+
+void Element::SendMouseUp(MouseEvent event) {
+    Propagate(event, &Element::mouseUp_);
+}
+
+void Element::SendClick(MouseEvent event) {
+    Propagate(event, &Element::click_);
+}
+
+void Element::SendKeyDown(KeyEvent event) {
+    Propagate(event, &Element::keyDown_);
+}
+
+void Element::SetLayout(const Rect& layout) {
+    if (layout == layout_) {
+        return;
+    }
+    const GeometryChangedEvent event{layout_, layout};
+    layout_ = layout;
+    DeliveryScope scope;
+    geometryChanged_.Raise(event);
+}
+
+void Element::Schedule(Milliseconds delay, std::function<void()> action) {
+    if (!action) {
+        return;
+    }
+    if (panel_ != nullptr) {
+        panel_->GetScheduler().Schedule(*this, delay, std::move(action));
+    } else {
+        pendingActions_.push_back(PendingAction{delay, std::move(action)});
+    }
+}
+
+} // namespace Vantorel::Platform::Toolkit

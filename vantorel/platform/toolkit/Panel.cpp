@@ -1,0 +1,54 @@
+#include "vantorel/platform/toolkit/Panel.h"
+
+#include <utility>
+
+namespace Vantorel::Platform::Toolkit {
+
+Panel::Panel()
+    : root_(std::make_unique<Element>()) {
+    root_->AttachTree(*this);
+}
+
+Panel::~Panel() {
+    SetFocus(nullptr);
+    root_->DetachTree(*this);
+}
+
+void Panel::SendKeyDown(KeyEvent event) {
+    if (Element* focused = GetFocused()) {
+        focused->SendKeyDown(std::move(event));
+    }
+}
+
+void Panel::SetFocus(Element* element) {
+    requested_ = element;
+    if (changingFocus_) {
+        return;
+    }
+    changingFocus_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{changingFocus_};
+    // One step at a time: the focus leaves the old element before any other element gains it.
+    for (;;) {
+        Element* target = requested_.Get();
+        if (target != nullptr && target->GetPanel() != this) {
+            requested_.Reset();
+            target = nullptr;
+        }
+        Element* current = focused_.Get();
+        if (current == target) {
+            break;
+        }
+        if (current != nullptr) {
+            focused_.Reset();
+            current->RaiseFocusChange(false);
+        } else {
+            focused_ = target;
+            target->RaiseFocusChange(true);
+        }
+    }
+}
+
+} // namespace Vantorel::Platform::Toolkit
