@@ -100,9 +100,9 @@ TEST(DifferentialPass, TheEngineScoresRandomDocumentsAsTheRulesDo) {
 }
 
 // The agent's running copy is the asset written and read again. The largest float is written as its
-// shortest text, 3.4028235e+38, which lies above the largest float but rounds to it; the reader makes
-// it infinity, so the running agent scores another weight than the designer's asset holds.
-TEST(DifferentialPass, DISABLED_TheLargestFloatSurvivesTheRunningCopy) {
+// shortest text, 3.4028235e+38, which lies above the largest float but rounds to it: it must not read
+// back as infinity, or the running agent scores another weight than the designer's asset holds.
+TEST(DifferentialPass, TheLargestFloatSurvivesTheRunningCopy) {
     const Document document = Document::parse(R"({
         "$type": "Vantorel.Cognara.CognaraModel", "DataVersion": 2, "Blackboard": [],
         "DecisionMakers": [{"$type": "Vantorel.Cognara.DecisionMakerModel", "Name": "Maker", "Decisions": ["Hold"]}],

@@ -72,14 +72,13 @@ float RandomFloat(Random& random, float scale) {
     }
 }
 
-/// Now and then a float at an edge: NaN, an infinity, -0, a subnormal, the smallest normal float, or
-/// one just below the largest. The largest itself is left out while the asset's running copy reads
-/// it back as infinity (DifferentialPass.DISABLED_TheLargestFloatSurvivesTheRunningCopy).
+/// Now and then a float at an edge: NaN, an infinity, -0, a subnormal, the smallest normal float, the
+/// largest, or one just below it.
 float EdgeFloat(Random& random) {
-    return random.Pick({NaN, Infinity, -Infinity, -0.0f, 1e-40f, -1e-40f,
-                        std::nextafter(std::numeric_limits<float>::max(), 0.0f),
-                        -std::nextafter(std::numeric_limits<float>::max(), 0.0f),
-                        std::numeric_limits<float>::min()});
+    return random.Pick(
+        {NaN, Infinity, -Infinity, -0.0f, 1e-40f, -1e-40f, std::numeric_limits<float>::max(),
+         -std::numeric_limits<float>::max(), std::nextafter(std::numeric_limits<float>::max(), 0.0f),
+         -std::nextafter(std::numeric_limits<float>::max(), 0.0f), std::numeric_limits<float>::min()});
 }
 
 /// As RandomFloat, and now and then a float at an edge.

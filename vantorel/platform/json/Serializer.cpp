@@ -94,11 +94,16 @@ std::optional<double> ReadNumber(const Node& node) {
 }
 
 /// Narrows without undefined behaviour: beyond the float range a value becomes an infinity.
+// Halfway between the largest float and 2^128: from there on a double rounds to infinity (to
+// nearest, ties to even); below it, to a finite float. The largest float's shortest text,
+// 3.4028235e+38, lies above the largest float but below this, so it reads back as itself.
+constexpr double FloatOverflow = 0x1.ffffffp+127;
+
 float ToFloat(double value) {
-    if (value > static_cast<double>(std::numeric_limits<float>::max())) {
+    if (value >= FloatOverflow) {
         return std::numeric_limits<float>::infinity();
     }
-    if (value < -static_cast<double>(std::numeric_limits<float>::max())) {
+    if (value <= -FloatOverflow) {
         return -std::numeric_limits<float>::infinity();
     }
     return static_cast<float>(value);
