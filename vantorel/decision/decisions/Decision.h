@@ -90,8 +90,7 @@ public:
         return considerations_.Get(name);
     }
     bool TryGetConsideration(std::string_view name, Consideration*& consideration) const {
-        consideration = considerations_.Get(name);
-        return consideration != nullptr;
+        return considerations_.TryGet(name, consideration);
     }
     void MoveConsideration(std::size_t sourceIndex, std::size_t destIndex) {
         considerations_.Move(sourceIndex, destIndex);
@@ -112,8 +111,7 @@ public:
         return targetFilters_.Get(name);
     }
     bool TryGetTargetFilter(std::string_view name, TargetFilter*& filter) const {
-        filter = targetFilters_.Get(name);
-        return filter != nullptr;
+        return targetFilters_.TryGet(name, filter);
     }
     void MoveTargetFilter(std::size_t sourceIndex, std::size_t destIndex) {
         targetFilters_.Move(sourceIndex, destIndex);

@@ -47,8 +47,7 @@ public:
     }
     [[nodiscard]] Decision* GetDecision(std::string_view name) const { return decisions_.Get(name); }
     bool TryGetDecision(std::string_view name, Decision*& decision) const {
-        decision = decisions_.Get(name);
-        return decision != nullptr;
+        return decisions_.TryGet(name, decision);
     }
     void MoveDecision(std::size_t sourceIndex, std::size_t destIndex) {
         decisions_.Move(sourceIndex, destIndex);

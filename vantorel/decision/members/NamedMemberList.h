@@ -33,6 +33,11 @@ public:
         auto found = Find(name);
         return found == entries_.end() ? nullptr : found->member.get();
     }
+    /// As Get, saying whether it found one.
+    bool TryGet(std::string_view name, T*& member) const {
+        member = Get(name);
+        return member != nullptr;
+    }
 
     /// Inserts at `index` (0..count); false, with nothing changed, for an empty or listed name or a
     /// null member. An index outside the list raises std::out_of_range.
