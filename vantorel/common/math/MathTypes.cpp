@@ -25,7 +25,13 @@ void RegisterMathTypes() {
     RegisterVector<Float3>(types, "Vantorel.Common.Float3");
     RegisterVector<Int2>(types, "Vantorel.Common.Int2");
     RegisterVector<Int3>(types, "Vantorel.Common.Int3");
-    types.Enum<InfluenceCurveType>("Vantorel.Common.InfluenceCurveType");
+    types.Enum<InfluenceCurveType>("Vantorel.Common.InfluenceCurveType")
+        .Enumerator("Linear", InfluenceCurveType::Linear)
+        .Enumerator("Polynomial", InfluenceCurveType::Polynomial)
+        .Enumerator("Logistic", InfluenceCurveType::Logistic)
+        .Enumerator("Logit", InfluenceCurveType::Logit)
+        .Enumerator("Normal", InfluenceCurveType::Normal)
+        .Enumerator("Sine", InfluenceCurveType::Sine);
     types.Struct<InfluenceCurve>("Vantorel.Common.InfluenceCurve")
         .Field("Type", &InfluenceCurve::type)
         .Field("Slope", &InfluenceCurve::slope)

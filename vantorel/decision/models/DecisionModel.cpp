@@ -376,7 +376,10 @@ void DecisionModel::OnAfterRead(const Platform::Json::Reader& reader) const {
 
 void DecisionModel::RegisterTypes() {
     auto& types = Platform::TypeRegistry::Instance();
-    types.Enum<ActionExecutionMode>("Vantorel.Cognara.ActionExecutionMode");
+    types.Enum<ActionExecutionMode>("Vantorel.Cognara.ActionExecutionMode")
+        .Enumerator("Sequence", ActionExecutionMode::Sequence)
+        .Enumerator("Parallel", ActionExecutionMode::Parallel)
+        .Enumerator("ParallelComplete", ActionExecutionMode::ParallelComplete);
     types.Class<DecisionContainerModel, Common::Model>("Vantorel.Cognara.DecisionContainerModel")
         .Converter(std::make_shared<Common::ItemContainerConverter<DecisionContainerModel, DecisionModel>>());
     using Base = Common::ContainerItemModel<DecisionContainerModel, Decision>;

@@ -163,6 +163,14 @@ public:
     /// A default value of this type: a new instance for a class, the zero value for anything else.
     [[nodiscard]] Value CreateValue() const;
 
+    /// A named value of an enumeration, as the editor lists it.
+    struct Enumerator {
+        std::string name;
+        std::int64_t value = 0;
+    };
+    /// The named values of an enumeration in the order they were registered; empty when none were.
+    [[nodiscard]] std::span<const Enumerator> GetEnumerators() const { return enumerators_; }
+
 private:
     friend class TypeRegistry;
     friend class Detail::TypeDescriber;
@@ -181,6 +189,7 @@ private:
     const Type* base_ = nullptr;
     const Type* element_ = nullptr;
     std::vector<const Type*> derived_;
+    std::vector<Enumerator> enumerators_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::shared_ptr<const Attribute>> attributes_;
     std::vector<SerializationCallback> callbacks_;

@@ -114,6 +114,13 @@ public:
         return AddField(std::move(name), FieldRole::Setting, member, std::forward<A>(attributes)...);
     }
 
+    /// Names one value of an enumeration, for the editor's choices.
+    TypeBuilder& Enumerator(std::string name, T value) {
+        static_assert(std::is_enum_v<T>, "only enumerations have enumerators");
+        type_.enumerators_.push_back({std::move(name), static_cast<std::int64_t>(value)});
+        return *this;
+    }
+
     /// Marks the type a data contract: documents hold exactly its data members.
     TypeBuilder& DataContract() {
         type_.isDataContract_ = true;

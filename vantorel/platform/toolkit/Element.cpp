@@ -368,8 +368,25 @@ void Element::Propagate(TEvent& event, Event<TEvent&> Element::*which) {
     event.currentTarget_ = nullptr;
 }
 
+void Element::ClearFocusOutside() {
+    if (panel_ == nullptr) {
+        return;
+    }
+    const Element* focused = panel_->GetFocused();
+    if (focused != nullptr && !focused->Contains(*this)) {
+        panel_->SetFocus(nullptr);
+    }
+}
+
 void Element::SendMouseDown(MouseEvent event) {
-    Propagate(event, &Element::mouseDown_);
+    if (!IsEnabledInHierarchy()) {
+        return;
+    }
+    Handle<Element> self(this);
+    ClearFocusOutside();
+    if (self) {
+        Propagate(event, &Element::mouseDown_);
+    }
 }
 
 void Element::SendMouseUp(MouseEvent event) {
@@ -402,6 +419,157 @@ void Element::Schedule(Milliseconds delay, std::function<void()> action) {
         panel_->GetScheduler().Schedule(*this, delay, std::move(action));
     } else {
         pendingActions_.push_back(PendingAction{delay, std::move(action)});
+    }
+}
+
+// Template attributes and properties.
+
+bool Element::ApplyAttribute(std::string_view name, std::string_view value) {
+    if (name == "tooltip") {
+        tooltip_ = value;
+        return true;
+    }
+    if (name == "focusable") {
+        focusable_ = value == "true";
+        return true;
+    }
+    return false;
+}
+
+Value Element::GetProperty(std::string_view /*name*/) const {
+    return {};
+}
+
+bool Element::SetProperty(std::string_view /*name*/, const Value& /*value*/) {
+    return false;
+}
+
+bool Element::SetPropertyWithoutNotify(std::string_view /*name*/, const Value& /*value*/) {
+    return false;
+}
+
+// Data binding.
+
+void Element::SetDataSource(Object* dataSource) {
+    dataSource_ = Handle<Object>(dataSource);
+}
+
+BindingContext Element::GetBindingContext(std::string_view bindingId) {
+    BindingContext context;
+    context.targetElement = this;
+    context.bindingId = bindingId;
+    std::vector<const PropertyPath*> paths;
+    for (const Element* element = this; element != nullptr; element = element->parent_) {
+        if (!element->dataSourcePath_.IsEmpty()) {
+            paths.push_back(&element->dataSourcePath_);
+        }
+        if (element->dataSource_) {
+            context.dataSource = element->dataSource_.Get();
+            break;
+        }
+    }
+    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+        context.dataSourcePath = context.dataSourcePath.Append(**path);
+    }
+    return context;
+}
+
+void Element::SetBinding(std::string bindingId, std::unique_ptr<Binding> binding) {
+    ClearBinding(bindingId);
+    if (binding == nullptr) {
+        return;
+    }
+    Binding& added = *binding;
+    bindings_.push_back(NamedBinding{std::move(bindingId), std::move(binding)});
+    // The identifier is re-read from the list: the handler may not keep the moved-from string.
+    added.OnActivated(GetBindingContext(bindings_.back().id));
+}
+
+Binding* Element::GetBinding(std::string_view bindingId) const {
+    for (const NamedBinding& named : bindings_) {
+        if (named.id == bindingId) {
+            return named.binding.get();
+        }
+    }
+    return nullptr;
+}
+
+bool Element::ClearBinding(std::string_view bindingId) {
+    auto found = std::find_if(bindings_.begin(), bindings_.end(),
+                              [bindingId](const NamedBinding& named) { return named.id == bindingId; });
+    if (found == bindings_.end()) {
+        return false;
+    }
+    NamedBinding removed = std::move(*found);
+    bindings_.erase(found);
+    removed.binding->OnDeactivated(GetBindingContext(removed.id));
+    return true;
+}
+
+void Element::ClearBindings() {
+    while (!bindings_.empty()) {
+        ClearBinding(std::string(bindings_.back().id));
+    }
+}
+
+void Element::UpdateBindings() {
+    if (bindings_.empty()) {
+        return;
+    }
+    DeliveryScope scope;
+    Handle<Element> self(this);
+    // A binding's update may replace bindings of this element: each is looked up again by identifier.
+    std::vector<std::string> ids;
+    ids.reserve(bindings_.size());
+    for (const NamedBinding& named : bindings_) {
+        ids.push_back(named.id);
+    }
+    for (const std::string& id : ids) {
+        Binding* binding = self ? GetBinding(id) : nullptr;
+        if (binding == nullptr) {
+            continue;
+        }
+        BindingContext context = GetBindingContext(id);
+        if (binding->GetUpdateTrigger() == UpdateTrigger::EveryUpdate || binding->IsDirty(context)) {
+            binding->SetLastResult(binding->Update(context));
+        }
+    }
+}
+
+// Context menu.
+
+void Element::AddContextMenuBuilder(std::function<void(ContextMenu&)> build) {
+    if (build) {
+        contextMenuBuilders_.push_back(std::move(build));
+    }
+}
+
+ContextMenu Element::BuildContextMenu() {
+    ContextMenu menu;
+    for (const auto& build : contextMenuBuilders_) {
+        build(menu);
+    }
+    return menu;
+}
+
+// Painting.
+
+void Element::SetPaint(std::function<void(Painter2D&, const Rect&)> paint) {
+    paint_ = std::move(paint);
+    MarkDirtyRepaint();
+}
+
+void Element::Paint(Painter2D& painter) {
+    if (paint_) {
+        paint_(painter, layout_);
+    }
+}
+
+// Style sheets.
+
+void Element::AddStyleSheet(const StyleSheet& sheet) {
+    if (std::find(styleSheets_.begin(), styleSheets_.end(), &sheet) == styleSheets_.end()) {
+        styleSheets_.push_back(&sheet);
     }
 }
 

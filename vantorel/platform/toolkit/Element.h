@@ -2,12 +2,16 @@
 
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Object.h"
+#include "vantorel/platform/toolkit/ContextMenu.h"
+#include "vantorel/platform/toolkit/DataBinding.h"
 #include "vantorel/platform/toolkit/ElementEvents.h"
+#include "vantorel/platform/toolkit/Painter.h"
 #include "vantorel/platform/toolkit/Scheduler.h"
 #include "vantorel/platform/toolkit/Style.h"
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +23,7 @@
 namespace Vantorel::Platform::Toolkit {
 
 class Panel;
+class StyleSheet;
 
 /// A node of the retained UI tree. It owns its children, knows its parent and, while its tree hangs
 /// under a panel, that panel. It draws nothing: the drawing side reads names, classes, styles and
@@ -27,13 +32,16 @@ class Panel;
 /// Main thread only. Handlers may add, remove or rebuild any element, the sender included: an
 /// element removed while an event is being delivered leaves the tree at once but is destroyed only
 /// when the outermost delivery is over, so the rest of the event still reaches whoever it must.
-class Element : public Object {
+class Element : public Object, public IPropertySource {
 public:
     Element() = default;
     explicit Element(std::string name);
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     ~Element() override;
+
+    /// The control's kind as style sheets and templates name it: "Element", "Label", "Button", ...
+    [[nodiscard]] virtual std::string_view GetTypeName() const { return "Element"; }
 
     [[nodiscard]] const std::string& GetName() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -154,7 +162,9 @@ public:
     [[nodiscard]] Event<const GeometryChangedEvent&>& GeometryChanged() { return geometryChanged_; }
 
     /// The drawing side's input, and the way tests click without a window. Nothing happens for an
-    /// element that is not enabled in the hierarchy.
+    /// element that is not enabled in the hierarchy. A mouse press first takes the focus from an
+    /// element outside the pressed one, so a field being edited commits before the press acts
+    /// (a row click selects only after the old row's field has written its text).
     void SendMouseDown(MouseEvent event);
     void SendMouseUp(MouseEvent event);
     void SendClick(MouseEvent event);
@@ -167,6 +177,80 @@ public:
     /// Runs `action` once after `delay` on the panel's scheduler, unless this element is destroyed
     /// first. Outside a panel the delay starts when the element joins one.
     void Schedule(Milliseconds delay, std::function<void()> action);
+
+    /// Where children of this element in a template go, and where views add their content: the
+    /// element itself, or an inner area (a scroll view's content, a foldout's body, a field's input).
+    [[nodiscard]] virtual Element& GetContentContainer() { return *this; }
+    /// A template's attribute ("text", "label", ...); false for one the element does not know.
+    virtual bool ApplyAttribute(std::string_view name, std::string_view value);
+    /// Runs once a frame from Panel::Update, after the bindings, parents before children.
+    virtual void OnUpdate() {}
+
+    /// Mouse events pass through an element that ignores picking to what lies under it.
+    void SetPickingIgnored(bool ignored) { pickingIgnored_ = ignored; }
+    [[nodiscard]] bool IsPickingIgnored() const { return pickingIgnored_; }
+
+    // Bindable properties. The base has none; controls answer "value", "text" and their own.
+
+    [[nodiscard]] Value GetProperty(std::string_view name) const override;
+    bool SetProperty(std::string_view name, const Value& value) override;
+    /// As SetProperty, without the change notification.
+    virtual bool SetPropertyWithoutNotify(std::string_view name, const Value& value);
+    /// Raised by the notifying setters of the element's properties, with the property's name, after
+    /// the control's own change event.
+    [[nodiscard]] Event<std::string_view>& BindablePropertyChanged() { return bindablePropertyChanged_; }
+
+    // Data binding.
+
+    /// The object this element's bindings, and those of its descendants without one of their own,
+    /// read from. Not owned: once it is gone the bindings see none.
+    void SetDataSource(Object* dataSource);
+    [[nodiscard]] Object* GetDataSource() const { return dataSource_.Get(); }
+    /// Prefixed to the paths of the bindings here and below.
+    void SetDataSourcePath(PropertyPath path) { dataSourcePath_ = std::move(path); }
+    [[nodiscard]] const PropertyPath& GetDataSourcePath() const { return dataSourcePath_; }
+    /// The data source of the nearest element from here up that has one, and the paths joined from
+    /// that element down to this one.
+    [[nodiscard]] BindingContext GetBindingContext(std::string_view bindingId);
+
+    /// Sets `binding` under `bindingId`, replacing (and deactivating) the one there was.
+    void SetBinding(std::string bindingId, std::unique_ptr<Binding> binding);
+    [[nodiscard]] Binding* GetBinding(std::string_view bindingId) const;
+    /// False when there was none.
+    bool ClearBinding(std::string_view bindingId);
+    void ClearBindings();
+    [[nodiscard]] bool HasBindings() const { return !bindings_.empty(); }
+    /// Runs this element's bindings that are due; the panel calls it for every element once a frame.
+    void UpdateBindings();
+
+    // Context menu.
+
+    /// Adds a step that fills the menu each time it opens, after the steps added before it.
+    void AddContextMenuBuilder(std::function<void(ContextMenu&)> build);
+    [[nodiscard]] bool HasContextMenu() const { return !contextMenuBuilders_.empty(); }
+    /// The menu as the builders make it now; empty without builders.
+    [[nodiscard]] ContextMenu BuildContextMenu();
+
+    // Painting.
+
+    /// The routine that draws the element's own content over its background, in its own pixels.
+    void SetPaint(std::function<void(Painter2D&, const Rect&)> paint);
+    [[nodiscard]] bool HasPaint() const { return static_cast<bool>(paint_); }
+    /// Runs the paint routine over the element's current layout; nothing without one.
+    void Paint(Painter2D& painter);
+    /// Asks for the content to be drawn again; the drawing side may cache it until the version moves.
+    void MarkDirtyRepaint() { ++repaintVersion_; }
+    [[nodiscard]] std::uint64_t GetRepaintVersion() const { return repaintVersion_; }
+
+    // Style sheets.
+
+    /// Adds a style sheet that styles this element and its descendants. The sheet is not owned: sheets
+    /// come from the resources, which live as long as the program.
+    void AddStyleSheet(const StyleSheet& sheet);
+    [[nodiscard]] std::span<const StyleSheet* const> GetStyleSheets() const { return styleSheets_; }
+    /// The style the drawing side uses: the rules of the sheets on this element and its ancestors that
+    /// match it (outer sheets first, each in its own order), then the styles set by code.
+    [[nodiscard]] Style ResolveStyle() const;
 
 private:
     friend class Panel;
@@ -201,6 +285,12 @@ private:
     void CollectMatches(const Match& match, std::vector<Element*>& found);
     template <class TEvent>
     void Propagate(TEvent& event, Event<TEvent&> Element::*which);
+    void ClearFocusOutside();
+
+    struct NamedBinding {
+        std::string id;
+        std::unique_ptr<Binding> binding;
+    };
 
     std::string name_;
     std::vector<std::string> classes_;
@@ -213,6 +303,16 @@ private:
     std::vector<PendingAction> pendingActions_;
     bool enabled_ = true;
     bool focusable_ = false;
+    bool pickingIgnored_ = false;
+
+    Handle<Object> dataSource_;
+    PropertyPath dataSourcePath_;
+    std::vector<NamedBinding> bindings_;
+    std::vector<std::function<void(ContextMenu&)>> contextMenuBuilders_;
+    std::function<void(Painter2D&, const Rect&)> paint_;
+    std::uint64_t repaintVersion_ = 0;
+    std::vector<const StyleSheet*> styleSheets_;
+    Event<std::string_view> bindablePropertyChanged_;
 
     Event<MouseEvent&> mouseDown_;
     Event<MouseEvent&> mouseUp_;

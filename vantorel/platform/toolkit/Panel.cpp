@@ -1,6 +1,7 @@
 #include "vantorel/platform/toolkit/Panel.h"
 
 #include <utility>
+#include <vector>
 
 namespace Vantorel::Platform::Toolkit {
 
@@ -17,6 +18,33 @@ Panel::~Panel() {
 void Panel::SendKeyDown(KeyEvent event) {
     if (Element* focused = GetFocused()) {
         focused->SendKeyDown(std::move(event));
+    }
+}
+
+namespace {
+
+void CollectTree(Element& element, std::vector<Handle<Element>>& elements) {
+    elements.emplace_back(&element);
+    for (std::size_t index = 0; index < element.GetChildCount(); ++index) {
+        CollectTree(element.GetChild(index), elements);
+    }
+}
+
+} // namespace
+
+void Panel::Update() {
+    // The tree as it is now: what handlers add waits for the next frame, what they remove is skipped.
+    std::vector<Handle<Element>> elements;
+    CollectTree(*root_, elements);
+    for (const Handle<Element>& element : elements) {
+        if (Element* alive = element.Get(); alive != nullptr && alive->GetPanel() == this) {
+            alive->UpdateBindings();
+        }
+    }
+    for (const Handle<Element>& element : elements) {
+        if (Element* alive = element.Get(); alive != nullptr && alive->GetPanel() == this) {
+            alive->OnUpdate();
+        }
     }
 }
 

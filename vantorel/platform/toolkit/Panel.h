@@ -26,6 +26,12 @@ public:
     [[nodiscard]] Element* GetFocused() const { return focused_.Get(); }
     /// Sends the key to the focused element; nothing without one.
     void SendKeyDown(KeyEvent event);
+    /// Takes the focus from whichever element has it.
+    void ClearFocus() { SetFocus(nullptr); }
+
+    /// The frame's update: every due binding of every element, then each element's OnUpdate, parents
+    /// before children. Elements added meanwhile wait for the next update; removed ones are skipped.
+    void Update();
 
 private:
     friend class Element;

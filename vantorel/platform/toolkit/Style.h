@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantorel/platform/core/Vectors.h"
+
 #include <optional>
 
 namespace Vantorel::Platform::Toolkit {
@@ -36,12 +38,25 @@ struct Style {
     std::optional<float> width;
     std::optional<float> minWidth;
     std::optional<float> maxWidth;
+    std::optional<float> height;
+    std::optional<float> minHeight;
     std::optional<float> marginLeft;
     std::optional<float> marginTop;
     std::optional<float> marginRight;
     std::optional<float> marginBottom;
     std::optional<TextAlign> textAlign;
     std::optional<FontStyle> fontStyle;
+    std::optional<float> fontSize;
+    std::optional<Color> color;
+    std::optional<Color> backgroundColor;
+    std::optional<Color> borderColor;
+    std::optional<float> paddingLeft;
+    std::optional<float> paddingTop;
+    std::optional<float> paddingRight;
+    std::optional<float> paddingBottom;
+
+    /// Takes every value that `other` has set.
+    void Overlay(const Style& other);
 };
 
 } // namespace Vantorel::Platform::Toolkit

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "vantorel/platform/toolkit/Controls.h"
+
+#include <cstddef>
+#include <string>
+
+namespace Vantorel::Platform::Toolkit {
+
+/// A titled box around its children.
+class GroupBox : public Element {
+public:
+    explicit GroupBox(std::string text = {})
+        : text_(std::move(text)) {}
+    [[nodiscard]] std::string_view GetTypeName() const override { return "GroupBox"; }
+    [[nodiscard]] const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+private:
+    std::string text_;
+};
+
+/// A header that shows or hides its children. Bindable property: "value" (open).
+class Foldout : public BaseField<bool> {
+public:
+    explicit Foldout(std::string text = {});
+    [[nodiscard]] std::string_view GetTypeName() const override { return "Foldout"; }
+    [[nodiscard]] const std::string& GetText() const { return GetLabel(); }
+    void SetText(std::string text) { SetLabel(std::move(text)); }
+    /// Children added to a foldout go to its content area.
+    [[nodiscard]] Element& GetContent() const { return GetInputElement(); }
+
+protected:
+    void OnValueSet() override;
+};
+
+/// A box that scrolls its content vertically. The drawing side reports the scroll offset back.
+class ScrollView : public Element {
+public:
+    ScrollView();
+    [[nodiscard]] std::string_view GetTypeName() const override { return "ScrollView"; }
+    /// What scrolls: add the scrolled elements here.
+    [[nodiscard]] Element& GetContent() const { return *content_; }
+    [[nodiscard]] float GetScrollOffset() const { return scrollOffset_; }
+    void SetScrollOffset(float offset) { scrollOffset_ = offset; }
+
+private:
+    Element* content_ = nullptr;
+    float scrollOffset_ = 0.0f;
+};
+
+/// One page of a tab view: its header's text and, as children, its content.
+class Tab : public Element {
+public:
+    explicit Tab(std::string label = {})
+        : label_(std::move(label)) {}
+    [[nodiscard]] std::string_view GetTypeName() const override { return "Tab"; }
+    [[nodiscard]] const std::string& GetLabel() const { return label_; }
+    void SetLabel(std::string label) { label_ = std::move(label); }
+
+private:
+    std::string label_;
+};
+
+/// Pages of which one shows at a time. Its children are Tabs; the first one added is active until
+/// another is activated.
+class TabView : public Element {
+public:
+    [[nodiscard]] std::string_view GetTypeName() const override { return "TabView"; }
+    /// The active tab, or null when there is no tab.
+    [[nodiscard]] Tab* GetActiveTab() const;
+    /// The user's pick, or code's: nothing for a tab that is not a child of this view. Raises
+    /// ActiveTabChanged when the active tab changes.
+    void Activate(Tab& tab);
+    [[nodiscard]] Event<Tab&>& ActiveTabChanged() { return activeTabChanged_; }
+
+private:
+    Handle<Tab> active_;
+    Event<Tab&> activeTabChanged_;
+};
+
+enum class SplitOrientation { Horizontal, Vertical };
+
+/// Two panes, side by side or one above the other, with a divider the user drags. One pane is fixed
+/// (it keeps its size as the view resizes); the other takes the rest. The panes are the first two
+/// children.
+class TwoPaneSplitView : public Element {
+public:
+    TwoPaneSplitView() = default;
+    TwoPaneSplitView(std::size_t fixedPaneIndex, float fixedPaneInitialDimension,
+                     SplitOrientation orientation);
+
+    [[nodiscard]] std::string_view GetTypeName() const override { return "TwoPaneSplitView"; }
+    [[nodiscard]] std::size_t GetFixedPaneIndex() const { return fixedPaneIndex_; }
+    void SetFixedPaneIndex(std::size_t index) { fixedPaneIndex_ = index; }
+    [[nodiscard]] float GetFixedPaneInitialDimension() const { return fixedPaneInitialDimension_; }
+    void SetFixedPaneInitialDimension(float dimension);
+    [[nodiscard]] SplitOrientation GetOrientation() const { return orientation_; }
+    void SetOrientation(SplitOrientation orientation) { orientation_ = orientation; }
+
+    /// The fixed pane, or null while the view has fewer than two children.
+    [[nodiscard]] Element* GetFixedPane() const;
+    /// The fixed pane's size along the orientation now: its width side by side, its height stacked.
+    [[nodiscard]] float GetFixedPaneDimension() const { return fixedPaneDimension_; }
+    /// The user drags the divider by `pixels` (right or down positive). The fixed pane's size follows,
+    /// within its minimum width; the drawing side lays it out, which raises its GeometryChanged.
+    void DragDivider(float pixels);
+
+private:
+    std::size_t fixedPaneIndex_ = 0;
+    float fixedPaneInitialDimension_ = 300.0f;
+    float fixedPaneDimension_ = 300.0f;
+    SplitOrientation orientation_ = SplitOrientation::Horizontal;
+};
+
+} // namespace Vantorel::Platform::Toolkit
