@@ -240,7 +240,7 @@ protected:
         list_.SetItemsSource(&source_);
     }
 
-    Column MakeColumn(std::string name, std::function<std::string(std::int32_t)> text) {
+    Column MakeColumn(std::string name, const std::function<std::string(std::int32_t)>& text) {
         Column column;
         column.name = std::move(name);
         column.makeCell = [] { return std::make_unique<Label>(); };
