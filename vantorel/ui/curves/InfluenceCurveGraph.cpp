@@ -48,13 +48,18 @@ void InfluenceCurveGraph::DrawCurveLayer(Painter2D& painter, const InfluenceCurv
 void InfluenceCurveGraph::DrawGrid(Painter2D& painter, Vector2 size) const {
     painter.SetStrokeColor(gridColor);
     painter.SetLineWidth(gridLineWidth);
-    // Summed in float: ten steps of 0.1 come to a little over 1, so the default grid stops at 0.9.
+    // Summed step by step in float: ten steps of 0.1 come to a little over 1, so the default grid
+    // stops at 0.9.
     const float perIncrement = 1.0f / gridIncrements;
-    for (float y = gridIncrements * std::floor(min.y * perIncrement); y < max.y; y += gridIncrements) {
+    float y = gridIncrements * std::floor(min.y * perIncrement);
+    while (y < max.y) {
         DrawLine(painter, {min.x, y}, {max.x, y}, size);
+        y += gridIncrements;
     }
-    for (float x = gridIncrements * std::floor(min.x * perIncrement); x < max.x; x += gridIncrements) {
+    float x = gridIncrements * std::floor(min.x * perIncrement);
+    while (x < max.x) {
         DrawLine(painter, {x, min.y}, {x, max.y}, size);
+        x += gridIncrements;
     }
 }
 
@@ -118,7 +123,7 @@ std::string InfluenceCurveGraph::FormatLabel(float value) {
         digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
     }
     // Two decimals, halves away from zero.
-    const auto kept = static_cast<std::size_t>(point + 2);
+    const std::size_t kept = static_cast<std::size_t>(point) + 2;
     if (digits.size() > kept) {
         const bool roundUp = digits[kept] >= '5';
         digits.resize(kept);

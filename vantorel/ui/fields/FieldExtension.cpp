@@ -32,15 +32,15 @@ void OnMouseReleased(Element& field, std::string_view className, const SharedCal
 } // namespace
 
 FieldExtension::Registration FieldExtension::RegisterInputAppliedCallback(FieldBase& field,
-                                                                          Callback callback) {
-    const auto shared = std::make_shared<const Callback>(std::move(callback));
+                                                                          const Callback& callback) {
+    const auto shared = std::make_shared<const Callback>(callback);
     Registration registration;
     OnFocusLost(field, FieldBase::InputClass, shared, registration);
     return registration;
 }
 
-FieldExtension::Registration FieldExtension::RegisterTextInputs(Element& field, Callback callback) {
-    const auto shared = std::make_shared<const Callback>(std::move(callback));
+FieldExtension::Registration FieldExtension::RegisterTextInputs(Element& field, const Callback& callback) {
+    const auto shared = std::make_shared<const Callback>(callback);
     Registration registration;
     OnFocusLost(field, TextInput::InputClass, shared, registration);
     OnMouseReleased(field, FieldBase::LabelClass, shared, registration);

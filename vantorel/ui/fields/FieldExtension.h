@@ -27,20 +27,20 @@ public:
 
     template <class T>
     [[nodiscard]] static Registration
-    RegisterInputAppliedCallback(Platform::Toolkit::TextValueField<T>& field, Callback callback) {
-        return RegisterTextInputs(field, std::move(callback));
+    RegisterInputAppliedCallback(Platform::Toolkit::TextValueField<T>& field, const Callback& callback) {
+        return RegisterTextInputs(field, callback);
     }
     template <class TVector>
     [[nodiscard]] static Registration
-    RegisterInputAppliedCallback(Platform::Toolkit::VectorField<TVector>& field, Callback callback) {
-        return RegisterTextInputs(field, std::move(callback));
+    RegisterInputAppliedCallback(Platform::Toolkit::VectorField<TVector>& field, const Callback& callback) {
+        return RegisterTextInputs(field, callback);
     }
     [[nodiscard]] static Registration RegisterInputAppliedCallback(Platform::Toolkit::FieldBase& field,
-                                                                   Callback callback);
+                                                                   const Callback& callback);
 
 private:
     // Focus lost on the text inputs, mouse released on the labels: the text and composite forms.
-    static Registration RegisterTextInputs(Platform::Toolkit::Element& field, Callback callback);
+    static Registration RegisterTextInputs(Platform::Toolkit::Element& field, const Callback& callback);
 };
 
 } // namespace Vantorel::Common::UI
