@@ -7,7 +7,6 @@
 #include "vantorel/ui/fields/CustomField.h"
 #include "vantorel/ui/fields/FieldExtension.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
