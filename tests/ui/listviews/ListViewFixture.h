@@ -16,8 +16,8 @@
 
 namespace Vantorel::Tests::UiFakes {
 
-using NameCell = Common::UI::BasicNameItemView<FakeItem, FakeRootView>;
-using ControlsCell = Common::UI::ControlsItemView<FakeItem, FakeRootView>;
+using FakeNameCell = Common::UI::BasicNameItemView<FakeItem, FakeRootView>;
+using FakeControlsCell = Common::UI::ControlsItemView<FakeItem, FakeRootView>;
 
 class FakeSubView : public Common::UI::RootViewMember<FakeRootView> {
 public:
@@ -31,7 +31,7 @@ public:
     std::vector<std::int32_t> selectionChanges; // the control's selected index at each change
 
 protected:
-    std::unique_ptr<NameCell> MakeCellName() override { return Common::UI::CreateView<NameCell>(true); }
+    std::unique_ptr<NameCell> MakeCellName() override { return Common::UI::CreateView<FakeNameCell>(true); }
     void OnSelectionChanged(std::span<Platform::Object* const> /*items*/) override {
         selectionChanges.push_back(GetSelectedIndex());
     }
@@ -62,8 +62,10 @@ public:
         panel.Update();
     }
 
-    [[nodiscard]] Platform::Toolkit::MultiColumnListControl& Control() const { return *view.GetListView(); }
-    template <class TCell = NameCell>
+    [[nodiscard]] Platform::Toolkit::MultiColumnListControl& Control() const {
+        return Require(view.GetListView());
+    }
+    template <class TCell = FakeNameCell>
     [[nodiscard]] TCell* CellAt(std::size_t row, std::string_view column = "Name") const {
         Platform::Toolkit::Element* element = Control().GetRow(row);
         return element != nullptr ? dynamic_cast<TCell*>(Control().GetCell(*element, column)) : nullptr;

@@ -30,10 +30,9 @@ TEST(ListView, TheControlSharesTheListViewModelsOwnListAndItsCellsShowTheItems) 
     ListFixture fixture;
     EXPECT_EQ(fixture.view.GetItems(), fixture.list.GetProperty("Items").TryGet<IItemsList>());
     EXPECT_EQ(fixture.Control().GetRows().size(), 4u);
-    NameCell* cell = fixture.CellAt(2);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->GetViewModel(), &fixture.list.Item(2));
-    EXPECT_EQ(cell->GetRootView(), fixture.root.get());
+    FakeNameCell& cell = Require(fixture.CellAt(2));
+    EXPECT_EQ(cell.GetViewModel(), &fixture.list.Item(2));
+    EXPECT_EQ(cell.GetRootView(), fixture.root.get());
 
     const auto& columns = fixture.Control().GetColumns();
     ASSERT_EQ(columns.size(), 2u);
@@ -42,14 +41,14 @@ TEST(ListView, TheControlSharesTheListViewModelsOwnListAndItsCellsShowTheItems) 
     EXPECT_TRUE(columns[0].stretchable);
     EXPECT_EQ(columns[1].name, "Controls");
     EXPECT_EQ(columns[1].title, "");
-    EXPECT_NE(fixture.CellAt<ControlsCell>(0, "Controls"), nullptr);
+    EXPECT_NE(fixture.CellAt<FakeControlsCell>(0, "Controls"), nullptr);
     EXPECT_EQ(fixture.Control().GetFixedItemHeight(), Platform::Toolkit::BaseListControl::DefaultItemHeight);
 }
 
 TEST(ListView, TheItemsBindingMakesRowsFollowTheCountOnly) {
     ListFixture fixture;
-    auto* binding = fixture.Control().GetBinding(Common::UI::ListViewDefaults::CustomBindingId);
-    ASSERT_NE(binding, nullptr);
+    Platform::Toolkit::Binding* binding =
+        &Require(fixture.Control().GetBinding(Common::UI::ListViewDefaults::CustomBindingId));
     EXPECT_EQ(binding->GetLastResult().status, BindingResult::Status::Failure); // nothing new since
     EXPECT_EQ(binding->GetLastResult().message, "");
 
@@ -69,7 +68,8 @@ TEST(ListView, TheItemsBindingMakesRowsFollowTheCountOnly) {
     Platform::Toolkit::Element* row = fixture.Control().GetRow(0);
     fixture.Frame();
     EXPECT_EQ(fixture.Control().GetRow(0), row);
-    EXPECT_EQ(dynamic_cast<Platform::Toolkit::Label&>(fixture.CellAt(0)->GetChild(0)).GetText(), "Renamed");
+    EXPECT_EQ(dynamic_cast<Platform::Toolkit::Label&>(Require(fixture.CellAt(0)).GetChild(0)).GetText(),
+              "Renamed");
 }
 
 TEST(ListView, TheItemsBindingOnAnElementThatIsNoListFailsAtEveryUpdate) {
@@ -77,10 +77,11 @@ TEST(ListView, TheItemsBindingOnAnElementThatIsNoListFailsAtEveryUpdate) {
     FakeList list({"A"});
     auto& element = panel.GetRoot().Add(std::make_unique<Platform::Toolkit::Element>());
     element.SetDataSource(&list);
-    element.SetBinding("items", std::make_unique<ListViewCustomBinding>(Platform::Toolkit::PropertyPath("Items")));
+    element.SetBinding("items",
+                       std::make_unique<ListViewCustomBinding>(Platform::Toolkit::PropertyPath("Items")));
     for (int update = 0; update < 2; ++update) {
         panel.Update();
-        const BindingResult& result = element.GetBinding("items")->GetLastResult();
+        const BindingResult& result = Require(element.GetBinding("items")).GetLastResult();
         EXPECT_EQ(result.status, BindingResult::Status::Failure);
         EXPECT_EQ(result.message, "'ListViewCustomBinding' should only be added to a 'ListView'");
     }
@@ -89,12 +90,10 @@ TEST(ListView, TheItemsBindingOnAnElementThatIsNoListFailsAtEveryUpdate) {
 TEST(ListView, InTheInGameEditorRowsAre38PixelsAndARunningCopyHasNoRemoveButtons) {
     ListFixture fixture({"A", "B"}, true, true);
     EXPECT_EQ(fixture.Control().GetFixedItemHeight(), 38.0f);
-    Platform::Toolkit::Element* row = fixture.Control().GetRow(0);
-    ASSERT_NE(row, nullptr);
-    Platform::Toolkit::Element* controls = fixture.Control().GetCell(*row, "Controls");
-    ASSERT_NE(controls, nullptr);
-    EXPECT_EQ(dynamic_cast<ControlsCell*>(controls), nullptr);
-    EXPECT_EQ(controls->GetChildCount(), 0u);
+    Platform::Toolkit::Element& row = Require(fixture.Control().GetRow(0));
+    Platform::Toolkit::Element& controls = Require(fixture.Control().GetCell(row, "Controls"));
+    EXPECT_EQ(dynamic_cast<FakeControlsCell*>(&controls), nullptr);
+    EXPECT_EQ(controls.GetChildCount(), 0u);
 }
 
 TEST(ListView, ClickingARowSelectsItInTheListViewModelAndClearingLeavesMinusTen) {
@@ -118,11 +117,11 @@ TEST(ListView, TheSelectionStaysWithItsItemAsItemsComeAndGo) {
     fixture.Control().ClickRow(2); // C
     fixture.list.RemoveItemAt(0);
     EXPECT_EQ(fixture.view.GetSelectedIndex(), 1);
-    EXPECT_EQ(fixture.view.GetSelectedItem()->GetName(), "C");
+    EXPECT_EQ(Require(fixture.view.GetSelectedItem()).GetName(), "C");
 
     fixture.list.Insert(1, std::make_unique<FakeItem>("X")); // takes the selected row's place
     EXPECT_EQ(fixture.view.GetSelectedIndex(), 2);
-    EXPECT_EQ(fixture.view.GetSelectedItem()->GetName(), "C");
+    EXPECT_EQ(Require(fixture.view.GetSelectedItem()).GetName(), "C");
     EXPECT_EQ(fixture.list.GetSelectedIndex(), 2);
 
     std::int32_t selectedWhileRemoving = 0;
@@ -169,7 +168,7 @@ TEST(ListView, DraggingARowTellsTheListViewModelOnceAndMovesTheEntryOnce) {
     EXPECT_EQ(fixture.list.notifiedMoves, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 0}}));
     EXPECT_EQ(Names(fixture.list), (std::vector<std::string>{"D", "A", "B", "C"}));
     fixture.Frame();
-    EXPECT_EQ(fixture.CellAt(0)->GetViewModel(), &fixture.list.Item(0));
+    EXPECT_EQ(Require(fixture.CellAt(0)).GetViewModel(), &fixture.list.Item(0));
 }
 
 TEST(ListView, AVisibleRowFollowsItsItemWhenTheListIsReorderedFromElsewhere) {
@@ -177,22 +176,18 @@ TEST(ListView, AVisibleRowFollowsItsItemWhenTheListIsReorderedFromElsewhere) {
     fixture.list.MoveFromElsewhere(0, 3);
     fixture.Frame();
     for (std::size_t row = 0; row < 4; ++row) {
-        ASSERT_NE(fixture.CellAt(row), nullptr);
-        EXPECT_EQ(fixture.CellAt(row)->GetViewModel(), &fixture.list.Item(row)) << row;
+        EXPECT_EQ(Require(fixture.CellAt(row)).GetViewModel(), &fixture.list.Item(row)) << row;
     }
     EXPECT_TRUE(fixture.list.notifiedMoves.empty());
 }
 
 TEST(ListView, ARemoveButtonMayRemoveItsOwnRow) {
     ListFixture fixture;
-    ControlsCell* controls = fixture.CellAt<ControlsCell>(1, "Controls");
-    ASSERT_NE(controls, nullptr);
-    ASSERT_NE(controls->GetRemoveButton(), nullptr);
-    controls->GetRemoveButton()->Press();
+    Require(Require(fixture.CellAt<FakeControlsCell>(1, "Controls")).GetRemoveButton()).Press();
     fixture.Frame();
     EXPECT_EQ(Names(fixture.list), (std::vector<std::string>{"A", "C", "D"}));
     EXPECT_EQ(fixture.Control().GetRows().size(), 3u);
-    EXPECT_EQ(fixture.CellAt(1)->GetViewModel(), &fixture.list.Item(1));
+    EXPECT_EQ(Require(fixture.CellAt(1)).GetViewModel(), &fixture.list.Item(1));
 }
 
 TEST(ListView, NothingIsTouchedOnceTheListViewModelOrTheViewIsGone) {
@@ -216,10 +211,12 @@ public:
     std::vector<std::int32_t> bound;
 
 protected:
-    std::unique_ptr<Platform::Toolkit::Element> OnMakeItem() override { return CreateView<NameCell>(false); }
+    std::unique_ptr<Platform::Toolkit::Element> OnMakeItem() override {
+        return CreateView<FakeNameCell>(false);
+    }
     void OnBindItem(Platform::Toolkit::Element& element, std::int32_t index) override {
         bound.push_back(index);
-        Common::UI::Detail::UpdateCell<NameCell>(element, GetItemAt(index));
+        Common::UI::Detail::UpdateCell<FakeNameCell>(element, GetItemAt(index));
     }
 };
 
@@ -230,19 +227,19 @@ TEST(ListView, AOneColumnListBindsOnlyIndicesInsideItsItems) {
     OneColumnList& view = panel.GetRoot().Add(CreateView<OneColumnList>());
     view.SetRootView(root.get());
     view.UpdateView(&list);
-    view.GetListView()->SetViewport(0.0f, 1000.0f);
+    Platform::Toolkit::ListControl& control = Require(view.GetListView());
+    control.SetViewport(0.0f, 1000.0f);
     panel.Update();
     panel.Update();
     ASSERT_FALSE(view.bound.empty());
-    EXPECT_TRUE(std::all_of(view.bound.begin(), view.bound.end(), [](std::int32_t index) { return index == 0 || index == 1; }));
-    auto* cell = dynamic_cast<NameCell*>(view.GetListView()->GetRow(1));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->GetRootView(), root.get());
+    EXPECT_TRUE(std::all_of(view.bound.begin(), view.bound.end(),
+                            [](std::int32_t index) { return index == 0 || index == 1; }));
+    EXPECT_EQ(Require(dynamic_cast<FakeNameCell*>(control.GetRow(1))).GetRootView(), root.get());
 
     Platform::Toolkit::Element spare;
     const std::size_t bindings = view.bound.size();
-    view.GetListView()->bindItem(spare, 2);
-    view.GetListView()->bindItem(spare, -1);
+    control.bindItem(spare, 2);
+    control.bindItem(spare, -1);
     EXPECT_EQ(view.bound.size(), bindings);
 }
 

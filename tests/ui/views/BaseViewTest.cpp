@@ -1,8 +1,8 @@
+#include "vantorel/ui/views/BaseView.h"
 #include "ui/views/ViewFakes.h"
 #include "vantorel/platform/toolkit/Controls.h"
 #include "vantorel/platform/toolkit/Panel.h"
 #include "vantorel/platform/toolkit/Templates.h"
-#include "vantorel/ui/views/BaseView.h"
 #include "vantorel/ui/views/ElementExtension.h"
 #include "vantorel/ui/views/ElementFactory.h"
 #include "vantorel/ui/views/RootView.h"
@@ -29,8 +29,9 @@ using Tests::UiFakes::FakeRootViewModel;
 constexpr std::string_view SamplePath = "Tests/Views/Sample";
 
 void AddSampleResources() {
-    Resources::Add(std::string(SamplePath),
-                   R"({"elements": [{"type": "Label", "name": "Title", "text": "Hello"}, {"type": "Button", "name": "Go"}]})");
+    Resources::Add(
+        std::string(SamplePath),
+        R"({"elements": [{"type": "Label", "name": "Title", "text": "Hello"}, {"type": "Button", "name": "Go"}]})");
     Resources::Add("Tests/Views/SampleSheet", R"({"rules": [{"selector": ".x", "style": {"flexGrow": 2}}]})");
 }
 
@@ -56,7 +57,9 @@ protected:
     void OnShown() override { log.push_back("shown"); }
     void OnHidden() override { log.push_back("hidden"); }
     void OnAttachToPanel(const Platform::Toolkit::PanelEvent& /*event*/) override { log.push_back("attach"); }
-    void OnDetachFromPanel(const Platform::Toolkit::PanelEvent& /*event*/) override { log.push_back("detach"); }
+    void OnDetachFromPanel(const Platform::Toolkit::PanelEvent& /*event*/) override {
+        log.push_back("detach");
+    }
 
 private:
     std::string kind_;
@@ -102,7 +105,8 @@ TEST(BaseView, ShowActsAtEveryCallAndAHandlerMayDestroyTheView) {
     view->GetStyle().display.reset();
     view->HandleShownEvent();
     EXPECT_FALSE(view->GetStyle().display.has_value());
-    EXPECT_EQ(view->log, (std::vector<std::string>{"failed plain", "initialize", "shown", "shown", "hidden", "shown"}));
+    EXPECT_EQ(view->log,
+              (std::vector<std::string>{"failed plain", "initialize", "shown", "shown", "hidden", "shown"}));
 
     auto destroy = view->Hidden().Subscribe([&] { view.reset(); });
     view->Show(false); // OnHidden must not run on the destroyed view
@@ -129,18 +133,24 @@ public:
     Platform::Object* dataSourceAtRefresh = nullptr;
 
 protected:
-    static std::string Name(const FakeRootViewModel* viewModel) { return viewModel != nullptr ? "vm" : "none"; }
+    static std::string Name(const FakeRootViewModel* viewModel) {
+        return viewModel != nullptr ? "vm" : "none";
+    }
     void OnUpdateView(FakeRootViewModel* viewModel) override { log.push_back("update " + Name(viewModel)); }
     void OnRefreshView(FakeRootViewModel* viewModel) override {
         dataSourceAtRefresh = GetDataSource();
         log.push_back("refresh " + Name(viewModel));
     }
     void OnResetView() override { log.push_back("reset"); }
-    void OnRegisterViewModelEvents(FakeRootViewModel* viewModel) override { log.push_back("register " + Name(viewModel)); }
+    void OnRegisterViewModelEvents(FakeRootViewModel* viewModel) override {
+        log.push_back("register " + Name(viewModel));
+    }
     void OnUnregisterViewModelEvents(FakeRootViewModel* viewModel) override {
         log.push_back("unregister " + Name(viewModel));
     }
-    void OnViewModelChanged(FakeRootViewModel* viewModel) override { log.push_back("changed " + Name(viewModel)); }
+    void OnViewModelChanged(FakeRootViewModel* viewModel) override {
+        log.push_back("changed " + Name(viewModel));
+    }
     void OnModelChanged(IModel* /*newModel*/) override { log.push_back("model"); }
     void OnEnableEditMode() override { log.push_back("edit"); }
     void OnEnableRuntimeMode() override { log.push_back("runtime"); }
@@ -151,7 +161,8 @@ TEST(BaseView, UpdateViewMovesTheViewModelThenRefreshesOrResetsThenRunsTheModeHo
     FakeRootViewModel viewModel;
     auto view = CreateView<RecordingMember>();
     std::vector<FakeRootViewModel*> raised;
-    auto changed = view->ViewModelChanged().Subscribe([&](FakeRootViewModel* value) { raised.push_back(value); });
+    auto changed =
+        view->ViewModelChanged().Subscribe([&](FakeRootViewModel* value) { raised.push_back(value); });
 
     view->UpdateView(&viewModel);
     view->UpdateView(&viewModel);
@@ -160,9 +171,10 @@ TEST(BaseView, UpdateViewMovesTheViewModelThenRefreshesOrResetsThenRunsTheModeHo
     view->UpdateView(nullptr);
     viewModel.SetModelObject(nullptr); // no longer heard
 
-    EXPECT_EQ(view->log, (std::vector<std::string>{"register vm", "changed vm", "refresh vm", "update vm", "edit",
-                                                   "refresh vm", "update vm", "edit", "model", "unregister vm",
-                                                   "changed none", "reset", "update none", "edit"}));
+    EXPECT_EQ(view->log,
+              (std::vector<std::string>{"register vm", "changed vm", "refresh vm", "update vm", "edit",
+                                        "refresh vm", "update vm", "edit", "model", "unregister vm",
+                                        "changed none", "reset", "update none", "edit"}));
     EXPECT_EQ(raised, (std::vector<FakeRootViewModel*>{&viewModel, nullptr}));
     EXPECT_EQ(view->GetDataSource(), nullptr);
 }

@@ -1,9 +1,9 @@
+#include "vantorel/ui/views/SplitView.h"
 #include "ui/views/ViewFakes.h"
 #include "vantorel/platform/toolkit/Panel.h"
 #include "vantorel/platform/toolkit/Templates.h"
 #include "vantorel/ui/views/MainView.h"
 #include "vantorel/ui/views/NameView.h"
-#include "vantorel/ui/views/SplitView.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,7 @@ protected:
 
 TEST(SplitView, PairsItsPanesOnceBeforeAddingThemAndPassesTheRootViewOn) {
     auto split = CreateView<Split>();
-    MainPane* main = split->GetMainView();
-    ASSERT_NE(main, nullptr);
+    MainPane* main = &Tests::UiFakes::Require(split->GetMainView());
     EXPECT_EQ(main->GetSubView(), split->GetSubView());
     EXPECT_EQ(main->initSubViews, 1);
     EXPECT_FALSE(main->hadParentAtInit);
@@ -78,8 +77,9 @@ TEST(SplitView, PairsItsPanesOnceBeforeAddingThemAndPassesTheRootViewOn) {
     split->SetRootView(root.get());
     EXPECT_EQ(split->rootChanges, 1);
     EXPECT_EQ(main->rootChanges, 1);
-    EXPECT_EQ(split->GetSubView()->rootChanges, 1);
-    EXPECT_EQ(split->GetSubView()->GetRootView(), root.get());
+    SubPane& sub = Tests::UiFakes::Require(split->GetSubView());
+    EXPECT_EQ(sub.rootChanges, 1);
+    EXPECT_EQ(sub.GetRootView(), root.get());
     EXPECT_TRUE(split->IsRuntimeUI());
     EXPECT_FALSE(split->IsRuntime());
 }
@@ -88,7 +88,7 @@ TEST(SplitView, ReportsAttachingAndTheFixedPaneSizeAndShowsLikeAView) {
     Panel panel;
     Split& split = panel.GetRoot().Add(CreateView<Split>());
     EXPECT_EQ(split.attached, 1);
-    split.GetMainView()->SetLayout({0, 0, 280, 400});
+    Tests::UiFakes::Require(split.GetMainView()).SetLayout({0, 0, 280, 400});
     EXPECT_EQ(split.fixedPaneWidths, (std::vector<float>{280}));
 
     int hidden = 0;
@@ -114,25 +114,25 @@ TEST(NameView, ShowsTheNameInADisabledFieldWhileBound) {
         {"type": "ScrollView", "name": "Container"}]})");
     Panel panel;
     ItemNameView& view = panel.GetRoot().Add(CreateView<ItemNameView>());
-    ASSERT_NE(view.GetNameField(), nullptr);
-    ASSERT_NE(view.GetTitleLabel(), nullptr);
-    ASSERT_NE(view.GetContainer(), nullptr);
-    EXPECT_FALSE(view.GetNameField()->IsEnabledSelf());
-    EXPECT_EQ(view.GetNameField()->GetTextInput().GetPlaceholder(), "Name...");
+    EXPECT_NE(view.GetTitleLabel(), nullptr);
+    EXPECT_NE(view.GetContainer(), nullptr);
+    Platform::Toolkit::TextField& nameField = Tests::UiFakes::Require(view.GetNameField());
+    EXPECT_FALSE(nameField.IsEnabledSelf());
+    EXPECT_EQ(nameField.GetTextInput().GetPlaceholder(), "Name...");
 
     FakeItem item("Hunger");
     view.UpdateView(&item);
     panel.Update();
-    EXPECT_EQ(view.GetNameField()->GetValue(), "Hunger");
+    EXPECT_EQ(nameField.GetValue(), "Hunger");
     item.SetName("Thirst");
     panel.Update();
-    EXPECT_EQ(view.GetNameField()->GetValue(), "Thirst");
+    EXPECT_EQ(nameField.GetValue(), "Thirst");
 
     view.UpdateView(nullptr);
-    EXPECT_FALSE(view.GetNameField()->HasBindings());
+    EXPECT_FALSE(nameField.HasBindings());
     item.SetName("Sleep");
     panel.Update();
-    EXPECT_EQ(view.GetNameField()->GetValue(), "Thirst");
+    EXPECT_EQ(nameField.GetValue(), "Thirst");
 }
 
 } // namespace

@@ -17,12 +17,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Vantorel::Tests::UiFakes {
 
 using Platform::Value;
+
+/// The object a lookup found; throws (failing the test) when it found none.
+template <class T>
+[[nodiscard]] T& Require(T* found) {
+    if (found == nullptr) {
+        throw std::logic_error("an expected element or view is missing");
+    }
+    return *found;
+}
 using Platform::Toolkit::BindablePropertyChangedEventArgs;
 
 /// The common part of a view model: identifier, model-changed event, property notifications.
