@@ -3,6 +3,9 @@
 #include "vantorel/common/models/Model.h"
 #include "vantorel/platform/toolkit/Templates.h"
 #include "vantorel/ui/LoomworkResources.h"
+#include "vantorel/ui/curves/InfluenceCurveField.h"
+#include "vantorel/ui/curves/InfluenceCurveGraphView.h"
+#include "vantorel/ui/curves/InfluenceCurvePresetView.h"
 #include "vantorel/ui/items/RemoveButton.h"
 #include "vantorel/ui/views/ElementExtension.h"
 
@@ -13,6 +16,9 @@ using Platform::Toolkit::Resources;
 void EnsureViewResources() {
     static const bool ready = [] {
         RemoveButton::RegisterElementType();
+        InfluenceCurveField::RegisterElementType();
+        InfluenceCurveGraphView::RegisterElementType();
+        InfluenceCurvePresetView::RegisterElementType();
         EnsureLoomworkResources();
         return true;
     }();
