@@ -3,6 +3,7 @@
 #include "vantorel/platform/toolkit/Templates.h"
 #include "vantorel/ui/items/NameItemEditor.h"
 #include "vantorel/ui/items/RemoveButton.h"
+#include "vantorel/ui/items/ValueItemView.h"
 #include "vantorel/ui/views/ElementExtension.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,64 @@ TEST(ItemView, TemplatesMayHoldARemoveButton) {
     EXPECT_TRUE(Platform::Toolkit::ElementTypes::IsRegistered("RemoveButton"));
     auto made = Platform::Toolkit::ElementTypes::Create("RemoveButton", {});
     EXPECT_NE(dynamic_cast<Common::UI::RemoveButton*>(made.get()), nullptr);
+}
+
+} // namespace
+} // namespace Vantorel::Tests::UiFakes
+
+namespace Vantorel::Tests::UiFakes {
+namespace {
+
+// A value cell that, as the editor's do, enables its field and binds it in edit mode.
+class EditableValueCell : public Common::UI::ValueItemView<FakeItem, FakeRootView> {
+protected:
+    void OnEnableEditMode() override {
+        EnableValueField();
+        SetValueFieldBinding();
+    }
+    void OnEnableRuntimeMode() override {
+        ClearValueFieldBinding();
+        DisableValueField();
+    }
+};
+
+TEST(ValueItemView, ShowsADisabledDelayedControlOnlyForATypeThatHasOne) {
+    FakeItem noControl("A");
+    noControl.SetValueObject(Platform::Value::From(std::vector<float>{1.0f}));
+    FakeItem number("B");
+    number.SetValueObject(Platform::Value::From(2.5f));
+
+    auto cell = CreateView<Common::UI::ValueItemView<FakeItem, FakeRootView>>();
+    cell->UpdateView(&noControl);
+    EXPECT_EQ(cell->GetValueField(), nullptr);
+    EXPECT_EQ(cell->GetChildCount(), 0u);
+
+    cell->UpdateView(&number);
+    cell->UpdateView(&number);
+    Common::UI::ValueField& field = Require(cell->GetValueField());
+    EXPECT_EQ(cell->GetChildCount(), 1u);
+    EXPECT_FALSE(field.IsEnabledSelf());
+    EXPECT_TRUE(
+        Require(dynamic_cast<Platform::Toolkit::FloatField*>(field.GetValueFieldConcrete())).IsDelayed());
+
+    cell->UpdateView(nullptr);
+    EXPECT_EQ(cell->GetValueField(), nullptr);
+}
+
+TEST(ValueItemView, AnEnabledBoundFieldEditsTheValueBothWays) {
+    Platform::Toolkit::Panel panel;
+    FakeItem number("B");
+    number.SetValueObject(Platform::Value::From(2.5f));
+    auto& cell = panel.GetRoot().Add(CreateView<EditableValueCell>());
+    cell.UpdateView(&number);
+    panel.Update();
+    auto& control = Require(
+        dynamic_cast<Platform::Toolkit::FloatField*>(Require(cell.GetValueField()).GetValueFieldConcrete()));
+    EXPECT_TRUE(Require(cell.GetValueField()).IsEnabledSelf());
+    EXPECT_EQ(control.GetValue(), 2.5f);
+    control.GetTextInput().EditText("4");
+    control.CommitText();
+    EXPECT_EQ(number.GetValueObject().Get<float>(), 4.0f);
 }
 
 } // namespace

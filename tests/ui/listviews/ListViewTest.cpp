@@ -1,5 +1,6 @@
 #include "ui/listviews/ListViewFixture.h"
 #include "vantorel/ui/listviews/ListViewCustomBinding.h"
+#include "vantorel/ui/listviews/NameValueListView.h"
 #include "vantorel/ui/listviews/OneColumnListView.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,38 @@ TEST(ListView, AOneColumnListBindsOnlyIndicesInsideItsItems) {
     control.bindItem(spare, 2);
     control.bindItem(spare, -1);
     EXPECT_EQ(view.bound.size(), bindings);
+}
+
+} // namespace
+} // namespace Vantorel::Tests::UiFakes
+
+namespace Vantorel::Tests::UiFakes {
+namespace {
+
+class NameValueList : public Common::UI::NameValueListView<FakeList, FakeItem, FakeRootView> {
+protected:
+    std::unique_ptr<NameCell> MakeCellName() override { return CreateView<FakeNameCell>(true); }
+};
+
+TEST(ListView, ANameValueListShowsNameValueAndControls) {
+    Platform::Toolkit::Panel panel;
+    FakeList list({"A"});
+    list.Item(0).SetValueObject(Platform::Value::From(std::int32_t{3}));
+    NameValueList& view = panel.GetRoot().Add(CreateView<NameValueList>());
+    view.UpdateView(&list);
+    panel.Update();
+    const auto& columns = Require(view.GetListView()).GetColumns();
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].name, "Name");
+    EXPECT_EQ(columns[1].name, "Value");
+    EXPECT_EQ(columns[1].title, "Value");
+    EXPECT_TRUE(columns[1].stretchable);
+    EXPECT_EQ(columns[2].name, "Controls");
+    Platform::Toolkit::Element& row = Require(view.GetListView()->GetRow(0));
+    auto& cell = Require(dynamic_cast<NameValueList::ValueCell*>(view.GetListView()->GetCell(row, "Value")));
+    EXPECT_NE(
+        dynamic_cast<Platform::Toolkit::IntegerField*>(Require(cell.GetValueField()).GetValueFieldConcrete()),
+        nullptr);
 }
 
 } // namespace
