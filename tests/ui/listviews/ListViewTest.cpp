@@ -191,6 +191,16 @@ TEST(ListView, ARemoveButtonMayRemoveItsOwnRow) {
     EXPECT_EQ(Require(fixture.CellAt(1)).GetViewModel(), &fixture.list.Item(1));
 }
 
+TEST(ListView, AHandlerMayRemoveTheListViewWhileItsCellRemovesAnItem) {
+    ListFixture fixture;
+    auto removed = fixture.view.ItemRemoved().Subscribe(
+        [&](FakeItem* /*item*/) { fixture.panel.GetRoot().Remove(fixture.view); });
+    Require(Require(fixture.CellAt<FakeControlsCell>(0, "Controls")).GetRemoveButton()).Press();
+    EXPECT_EQ(fixture.list.Count(), 3u);
+    EXPECT_EQ(fixture.panel.GetRoot().GetChildCount(), 0u);
+    fixture.panel.Update();
+}
+
 TEST(ListView, NothingIsTouchedOnceTheListViewModelOrTheViewIsGone) {
     ListFixture fixture;
     {
