@@ -86,6 +86,16 @@ TEST_F(LargeListTest, OnlyTheRowsInViewAreMadeAndScrollingReusesThem) {
     EXPECT_EQ(RowText(5010), "5010");
     EXPECT_EQ(list_.GetRow(0), nullptr);
 
+    EXPECT_EQ(list_.GetRowIndex(*list_.GetRow(5003)), 5003);
+    EXPECT_EQ(list_.GetRowIndex(list_), -1);
+
+    list_.ScrollToItem(20); // above the view: it comes in at the top
+    EXPECT_EQ(list_.GetScrollOffset(), 20 * BaseListControl::DefaultItemHeight);
+    list_.ScrollToItem(40); // below: at the bottom
+    EXPECT_EQ(list_.GetScrollOffset(), 30.5f * BaseListControl::DefaultItemHeight);
+    list_.ScrollToItem(35); // in view: nothing moves
+    EXPECT_EQ(list_.GetScrollOffset(), 30.5f * BaseListControl::DefaultItemHeight);
+
     list_.SetViewport(1e30f, 100.0f); // far past the end: nothing in view
     panel_.Update();
     EXPECT_TRUE(list_.GetRows().empty());
@@ -240,7 +250,7 @@ protected:
         list_.SetItemsSource(&source_);
     }
 
-    Column MakeColumn(std::string name, std::function<std::string(std::int32_t)> text) {
+    Column MakeColumn(std::string name, const std::function<std::string(std::int32_t)>& text) {
         Column column;
         column.name = std::move(name);
         column.makeCell = [] { return std::make_unique<Label>(); };

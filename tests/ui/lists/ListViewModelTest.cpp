@@ -124,6 +124,12 @@ TEST(ModelFactory, MakesTheRegisteredTypeWhenItIsAModelOfTheTypeAsked) {
     EXPECT_EQ(ModelFactory<PartModel>::Create(&TypeOf<RootModelStub>()), nullptr);
 }
 
+TEST(ListRecordNames, UseTheRegisteredShortNameElseTheClassName) {
+    RegisterListFixtureTypes();
+    EXPECT_EQ(Detail::ItemTypeName(TypeOf<PartModel>()), "PartModel");
+    EXPECT_EQ(Detail::ItemTypeName(TypeOf<PartItemViewModel>()), "PartItemViewModel");
+}
+
 TEST_F(ListTest, ARefusedAddChangesNothing) {
     // Over a model that already has an item: refused before anything is recorded.
     auto twin = std::make_unique<PartItemViewModel>();
@@ -219,6 +225,8 @@ TEST_F(ListTest, ARefusedRemoveChangesNothing) {
     loose.RemoveFromList();
     EXPECT_EQ(loose.GetIndex(), -1);
     EXPECT_FALSE(loose.IsSelected());
+    loose.HandleItemAdded(nullptr);
+    EXPECT_FALSE(loose.IsInList()) << "an item keeps only a list of its list type";
 
     list_.SetRootViewModel(nullptr);
     EXPECT_FALSE(list_.TryRemoveItem(Item(0))) << "the record does not run its action without a root";

@@ -19,9 +19,17 @@ using namespace Fixtures;
 class NoteModel : public Model {};
 using NotePtr = std::shared_ptr<NoteModel>;
 
-/// Writes every hook it runs, and every ModelChanged it hears, into one log.
-class NoteViewModel : public ViewModel<NoteModel> {
+/// Writes every hook it runs, and every ModelChanged it hears, into one log. As a data source it
+/// declares the toolkit's change roles and answers them from the base.
+class NoteViewModel : public ViewModel<NoteModel>,
+                      public Platform::Toolkit::INotifyBindablePropertyChanged,
+                      public Platform::Toolkit::IDataSourceViewHashProvider {
 public:
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
+    [[nodiscard]] std::int64_t GetViewHashCode() const override { return ViewModelBase::GetViewHashCode(); }
+
     std::vector<std::string> log;
     NoteModel* registered = nullptr;
 
@@ -134,11 +142,13 @@ TEST(ViewModel, ViewHashCodeCountsAndNotifyReachesOnlySubscribers) {
     auto hashChanged = viewModel.ViewHashCodeChanged().Subscribe([&] { ++hashChanges; });
     viewModel.UpdateViewHashCode();
     viewModel.UpdateViewHashCode();
-    EXPECT_EQ(viewModel.GetViewHashCode(), 2);
+    const Platform::Toolkit::IDataSourceViewHashProvider& hashRole = viewModel;
+    EXPECT_EQ(hashRole.GetViewHashCode(), 2);
     EXPECT_EQ(hashChanges, 2);
 
     std::vector<std::string> names;
-    auto changed = viewModel.PropertyChanged().Subscribe(
+    Platform::Toolkit::INotifyBindablePropertyChanged& notifierRole = viewModel;
+    auto changed = notifierRole.PropertyChanged().Subscribe(
         [&](Platform::Object& sender, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
             EXPECT_EQ(&sender, &viewModel);
             names.push_back(args.propertyName);

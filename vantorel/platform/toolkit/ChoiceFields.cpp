@@ -76,12 +76,12 @@ std::optional<std::int64_t> EnumField::ToInteger(const Value& value) const {
 }
 
 Value EnumField::GetProperty(std::string_view name) const {
-    return name == "value" ? GetEnumValue() : FieldBase::GetProperty(name);
+    return name == "value" ? GetEnumValue() : BaseField<std::int64_t>::GetProperty(name);
 }
 
 bool EnumField::SetProperty(std::string_view name, const Value& value) {
     if (name != "value") {
-        return FieldBase::SetProperty(name, value);
+        return BaseField<std::int64_t>::SetProperty(name, value);
     }
     std::optional<std::int64_t> integer = ToInteger(value);
     if (integer) {
@@ -92,7 +92,7 @@ bool EnumField::SetProperty(std::string_view name, const Value& value) {
 
 bool EnumField::SetPropertyWithoutNotify(std::string_view name, const Value& value) {
     if (name != "value") {
-        return FieldBase::SetPropertyWithoutNotify(name, value);
+        return BaseField<std::int64_t>::SetPropertyWithoutNotify(name, value);
     }
     std::optional<std::int64_t> integer = ToInteger(value);
     if (integer) {

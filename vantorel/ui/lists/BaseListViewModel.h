@@ -142,8 +142,7 @@ public:
     /// `itemInfo` is not read here; lists of named items read it as the new item's name. Null when
     /// the model cannot be made or the add is refused.
     TItemViewModel* CreateItem(const Platform::Type* modelType = nullptr,
-                               const ItemInfo& itemInfo = {}) override {
-        (void)itemInfo;
+                               const ItemInfo& /*itemInfo*/ = {}) override {
         TItemViewModel* item = nullptr;
         TryCreateItem(CreateModel(modelType), item);
         return item;
