@@ -88,7 +88,8 @@ TEST(BaseView, TheSecondPhaseRunsTheMostDerivedLoadHookOnceThenTheCallbacksAndTh
 
     Panel panel;
     RecordingView& attached = panel.GetRoot().Add(std::move(loaded));
-    panel.GetRoot().Remove(attached);
+    EXPECT_EQ(attached.log.back(), "attach");
+    std::unique_ptr<Platform::Toolkit::Element> detached = panel.GetRoot().Take(attached);
     EXPECT_EQ(attached.log.back(), "detach");
 }
 
