@@ -139,7 +139,7 @@ inline void RegisterListFixtureTypes() {
 }
 
 /// A root view model over a recording asset, and a part list with it as root over the parts A B C.
-class ListTest : public ::testing::Test {
+class ListViewModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterListFixtureTypes();

@@ -14,10 +14,10 @@ using Journal_ = std::vector<std::string>;
 
 /// The list of A B C after its container model was replaced, as an undo or a reload replaces it:
 /// new model objects, matched to the items by identity or identifier.
-class ListResyncTest : public ListTest {
+class ListResyncTest : public ListViewModelTest {
 protected:
     void SetUp() override {
-        ListTest::SetUp();
+        ListViewModelTest::SetUp();
         for (const auto& item : list_.GetItems()) {
             before_.push_back(item.get());
         }

@@ -17,7 +17,7 @@ using namespace Fixtures;
 using Journal_ = std::vector<std::string>;
 using Platform::TypeOf;
 
-TEST_F(ListTest, InitialisingMakesOneItemPerModelInOrderSilently) {
+TEST_F(ListViewModelTest, InitialisingMakesOneItemPerModelInOrderSilently) {
     PartListViewModel list;
     int added = 0;
     auto subscription = list.ItemAdded().Subscribe([&](PartItemViewModel*) { ++added; });
@@ -37,7 +37,7 @@ TEST_F(ListTest, InitialisingMakesOneItemPerModelInOrderSilently) {
     EXPECT_TRUE(asset_.records.empty());
 }
 
-TEST_F(ListTest, ModelsWithEmptyOrRepeatedIdsEachGetTheirOwnItem) {
+TEST_F(ListViewModelTest, ModelsWithEmptyOrRepeatedIdsEachGetTheirOwnItem) {
     const auto parts = NewParts({"A", "B", "C", "D"}, {"", "", "X", "X"});
     PartListViewModel list;
     list.Init(parts);
@@ -50,7 +50,7 @@ TEST_F(ListTest, ModelsWithEmptyOrRepeatedIdsEachGetTheirOwnItem) {
     EXPECT_EQ(list.GetModelById("Y"), nullptr);
 }
 
-TEST_F(ListTest, TheItemsPropertyIsTheListThatAListControlShares) {
+TEST_F(ListViewModelTest, TheItemsPropertyIsTheListThatAListControlShares) {
     const Platform::Value items = list_.GetProperty("Items");
     auto* shared = items.TryGet<Platform::Toolkit::IItemsList>();
     ASSERT_NE(shared, nullptr);
@@ -61,7 +61,7 @@ TEST_F(ListTest, TheItemsPropertyIsTheListThatAListControlShares) {
     EXPECT_EQ(list_.GetProperty("Items").GetObject(), shared) << "one list for the view model's life";
 }
 
-TEST_F(ListTest, SelectionIsAStoredIndexAndTheItemOnlyForAnIndexInTheList) {
+TEST_F(ListViewModelTest, SelectionIsAStoredIndexAndTheItemOnlyForAnIndexInTheList) {
     EXPECT_EQ(list_.GetSelectedIndex(), -1);
     for (std::int32_t index : {-1, -10, 3, 4}) {
         list_.SetSelectedIndex(index);
@@ -76,7 +76,7 @@ TEST_F(ListTest, SelectionIsAStoredIndexAndTheItemOnlyForAnIndexInTheList) {
     EXPECT_FALSE(list_.SetProperty("Items", Platform::Value::From(std::int32_t{0})));
 }
 
-TEST_F(ListTest, AnAddRecordsThenRunsTheHooksThenRaisesItemAdded) {
+TEST_F(ListViewModelTest, AnAddRecordsThenRunsTheHooksThenRaisesItemAdded) {
     auto subscription = list_.ItemAdded().Subscribe([&](PartItemViewModel* item) {
         Journal().push_back("ItemAdded " + item->GetName());
         EXPECT_EQ(list_.GetItems().back().get(), item);
@@ -92,7 +92,7 @@ TEST_F(ListTest, AnAddRecordsThenRunsTheHooksThenRaisesItemAdded) {
     EXPECT_EQ(parts_->GetItems().back(), item->GetModel());
 }
 
-TEST_F(ListTest, CreateItemMakesTheTypeAskedForAndRefusesWhatItCannotAdd) {
+TEST_F(ListViewModelTest, CreateItemMakesTheTypeAskedForAndRefusesWhatItCannotAdd) {
     PartItemViewModel* bolt = list_.CreateItem(&TypeOf<BoltModel>(), std::string("Bolt"));
     ASSERT_NE(bolt, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<BoltModel>(bolt->GetModel()), nullptr);
@@ -130,7 +130,7 @@ TEST(ListRecordNames, UseTheRegisteredShortNameElseTheClassName) {
     EXPECT_EQ(Detail::ItemTypeName(TypeOf<PartItemViewModel>()), "PartItemViewModel");
 }
 
-TEST_F(ListTest, ARefusedAddChangesNothing) {
+TEST_F(ListViewModelTest, ARefusedAddChangesNothing) {
     // Over a model that already has an item: refused before anything is recorded.
     auto twin = std::make_unique<PartItemViewModel>();
     twin->Init(parts_->GetItems()[0]);
@@ -157,7 +157,7 @@ TEST_F(ListTest, ARefusedAddChangesNothing) {
     EXPECT_EQ(NamesOf(*parts_), "A B C");
 }
 
-TEST_F(ListTest, AModelThatSharesAnIdentifierIsAddedWithItsOwnItem) {
+TEST_F(ListViewModelTest, AModelThatSharesAnIdentifierIsAddedWithItsOwnItem) {
     auto copy = std::make_unique<PartItemViewModel>();
     copy->Init(NewPart("A2", parts_->GetItems()[0]->GetId()));
     ASSERT_TRUE(list_.TryAddItem(std::move(copy)));
@@ -182,7 +182,7 @@ protected:
     }
 };
 
-TEST_F(ListTest, AnAddThatTheListRefusesAfterTheModelStepTakesTheModelBackOut) {
+TEST_F(ListViewModelTest, AnAddThatTheListRefusesAfterTheModelStepTakesTheModelBackOut) {
     EagerPartList list;
     list.SetRootViewModel(&root_);
     list.Init(parts_);
@@ -192,7 +192,7 @@ TEST_F(ListTest, AnAddThatTheListRefusesAfterTheModelStepTakesTheModelBackOut) {
     EXPECT_EQ(asset_.records, (std::vector<std::string>{"Add Item: PartModel", "Remove Item: PartModel"}));
 }
 
-TEST_F(ListTest, ARemoveRaisesItemRemovingWhileTheItemIsListedAndItemRemovedAfter) {
+TEST_F(ListViewModelTest, ARemoveRaisesItemRemovingWhileTheItemIsListedAndItemRemovedAfter) {
     PartItemViewModel* b = Item(1);
     auto removing = list_.ItemRemoving().Subscribe([&](PartItemViewModel* item) {
         Journal().push_back("ItemRemoving " + item->GetName());
@@ -213,7 +213,7 @@ TEST_F(ListTest, ARemoveRaisesItemRemovingWhileTheItemIsListedAndItemRemovedAfte
     EXPECT_EQ(NamesOf(list_), "A C");
 }
 
-TEST_F(ListTest, ARefusedRemoveChangesNothing) {
+TEST_F(ListViewModelTest, ARefusedRemoveChangesNothing) {
     PartListViewModel other;
     other.SetRootViewModel(&root_);
     other.Init(NewParts({"A"}));
@@ -237,7 +237,7 @@ TEST_F(ListTest, ARefusedRemoveChangesNothing) {
     EXPECT_TRUE(asset_.records.empty());
 }
 
-TEST_F(ListTest, DeinitRemovesEveryItemSilently) {
+TEST_F(ListViewModelTest, DeinitRemovesEveryItemSilently) {
     int events = 0;
     auto removing = list_.ItemRemoving().Subscribe([&](PartItemViewModel*) { ++events; });
     auto removed = list_.ItemRemoved().Subscribe([&](PartItemViewModel*) { ++events; });
@@ -248,7 +248,7 @@ TEST_F(ListTest, DeinitRemovesEveryItemSilently) {
     EXPECT_EQ(NamesOf(*parts_), "A B C") << "the models stay";
 }
 
-TEST_F(ListTest, ANewRootReachesEveryItemBeforeTheListsOwnHook) {
+TEST_F(ListViewModelTest, ANewRootReachesEveryItemBeforeTheListsOwnHook) {
     TestRootViewModel other;
     list_.SetRootViewModel(&other);
     EXPECT_EQ(Journal(), (Journal_{"A.OnRootViewModelChanged", "B.OnRootViewModelChanged",
@@ -258,7 +258,7 @@ TEST_F(ListTest, ANewRootReachesEveryItemBeforeTheListsOwnHook) {
 
 // Handlers that change the list while it raises.
 
-TEST_F(ListTest, HandlersMayRemoveOtherItemsAndEndSubscriptionsWhileTheListRaises) {
+TEST_F(ListViewModelTest, HandlersMayRemoveOtherItemsAndEndSubscriptionsWhileTheListRaises) {
     Platform::Subscription removedOnce;
     Platform::Subscription addedOnce = list_.ItemAdded().Subscribe([&](PartItemViewModel* item) {
         addedOnce.Reset();
@@ -286,7 +286,7 @@ TEST_F(ListTest, HandlersMayRemoveOtherItemsAndEndSubscriptionsWhileTheListRaise
     EXPECT_EQ(NamesOf(*parts_), "");
 }
 
-TEST_F(ListTest, AHandlerThatRemovesTheItemBeingRemovedEndsTheOuterRemoval) {
+TEST_F(ListViewModelTest, AHandlerThatRemovesTheItemBeingRemovedEndsTheOuterRemoval) {
     bool once = false;
     auto removing = list_.ItemRemoving().Subscribe([&](PartItemViewModel* item) {
         if (!std::exchange(once, true)) {
@@ -302,7 +302,7 @@ TEST_F(ListTest, AHandlerThatRemovesTheItemBeingRemovedEndsTheOuterRemoval) {
 
 // Reordering.
 
-TEST_F(ListTest, NotifyItemIndexChangedMovesTheContainerEntryAndLeavesTheItemsList) {
+TEST_F(ListViewModelTest, NotifyItemIndexChangedMovesTheContainerEntryAndLeavesTheItemsList) {
     std::vector<std::pair<std::int32_t, std::int32_t>> moves;
     auto moved = list_.ItemIndexChanged().Subscribe(
         [&](std::int32_t from, std::int32_t to) { moves.emplace_back(from, to); });
@@ -317,7 +317,7 @@ TEST_F(ListTest, NotifyItemIndexChangedMovesTheContainerEntryAndLeavesTheItemsLi
     EXPECT_THROW(list_.HandleItemIndexChanged(3, 0), std::out_of_range);
 }
 
-TEST_F(ListTest, AMoveByTheListControlThenItsNotificationKeepsBothInStep) {
+TEST_F(ListViewModelTest, AMoveByTheListControlThenItsNotificationKeepsBothInStep) {
     auto* shared = list_.GetProperty("Items").TryGet<Platform::Toolkit::IItemsList>();
     ASSERT_NE(shared, nullptr);
     shared->Move(2, 0);
@@ -329,7 +329,7 @@ TEST_F(ListTest, AMoveByTheListControlThenItsNotificationKeepsBothInStep) {
 
 // Renaming.
 
-TEST_F(ListTest, ARenameKeepsTheEntryInPlaceAndRaisesItemNameChanged) {
+TEST_F(ListViewModelTest, ARenameKeepsTheEntryInPlaceAndRaisesItemNameChanged) {
     std::vector<std::string> changes;
     auto changed = list_.ItemNameChanged().Subscribe(
         [&](PartItemViewModel* item, const std::string& oldName, const std::string& newName) {
@@ -344,7 +344,7 @@ TEST_F(ListTest, ARenameKeepsTheEntryInPlaceAndRaisesItemNameChanged) {
     EXPECT_EQ(list_.GetItemByName(""), nullptr);
 }
 
-TEST_F(ListTest, ARefusedRenameChangesNothing) {
+TEST_F(ListViewModelTest, ARefusedRenameChangesNothing) {
     int changes = 0;
     auto changed = list_.ItemNameChanged().Subscribe(
         [&](PartItemViewModel*, const std::string&, const std::string&) { ++changes; });
