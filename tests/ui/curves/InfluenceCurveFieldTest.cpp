@@ -178,8 +178,9 @@ TEST_F(InfluenceCurveFieldTest, TheInputAndTheRuntimeFlagPassToTheParts) {
     EXPECT_EQ(field_->GetInput(), 0.7f);
     EXPECT_EQ(field_->GetProperty("Input").Get<float>(), 0.7f);
 
+    const auto margin = field_->GetPresetView()->GetStyle().marginBottom;
     field_->UpdateView(false);
-    EXPECT_FALSE(field_->GetPresetView()->GetStyle().marginBottom.has_value());
+    EXPECT_EQ(field_->GetPresetView()->GetStyle().marginBottom, margin);
     field_->UpdateView(true);
     EXPECT_EQ(field_->GetPresetView()->GetStyle().marginBottom, 200.0f);
 }

@@ -9,6 +9,7 @@
 #include "vantorel/platform/toolkit/Controls.h"
 #include "vantorel/platform/toolkit/VectorFields.h"
 #include "vantorel/ui/fields/ConvertingVectorField.h"
+#include "vantorel/ui/fields/FieldExtension.h"
 #include "vantorel/ui/views/ElementExtension.h"
 
 #include <utility>
@@ -77,18 +78,17 @@ std::unique_ptr<Element> ValueField::CreateTextField(bool isDelayed, const std::
     const std::int32_t maxLength = std::is_same_v<TField, Toolkit::TextField> ? -1 : MaxLength;
     auto field = std::make_unique<TField>(label, maxLength);
     field->SetDelayed(isDelayed);
-    controlChanged_.push_back(field->ValueChanged().Subscribe(
-        [this](const auto& change) { RaiseValueChanged(Value::From(change.newValue)); }));
-    commits_ = FieldExtension::RegisterInputAppliedCallback(*field, [this] { RaiseInputApplied(); });
-    return field;
+    return RelayChangesAndCommits(std::move(field));
 }
 
 template <class TField>
-std::unique_ptr<Element> ValueField::CreateVectorField(const std::string& label) {
-    auto field = std::make_unique<TField>(label);
+std::unique_ptr<Element> ValueField::RelayChangesAndCommits(std::unique_ptr<TField> field) {
     controlChanged_.push_back(field->ValueChanged().Subscribe(
         [this](const auto& change) { RaiseValueChanged(Value::From(change.newValue)); }));
-    commits_ = FieldExtension::RegisterInputAppliedCallback(*field, [this] { RaiseInputApplied(); });
+    for (Platform::Subscription& commit :
+         FieldExtension::RegisterInputAppliedCallback(*field, [this] { RaiseInputApplied(); })) {
+        controlChanged_.push_back(std::move(commit));
+    }
     return field;
 }
 
@@ -98,28 +98,28 @@ std::unique_ptr<Element> ValueField::CreateVectorFieldFor(const Type& valueType,
     using Platform::Vector3;
     using Platform::Vector3Int;
     if (&valueType == &TypeOf<Vector2>()) {
-        return CreateVectorField<Toolkit::Vector2Field>(label);
+        return RelayChangesAndCommits(std::make_unique<Toolkit::Vector2Field>(label));
     }
     if (&valueType == &TypeOf<Vector3>()) {
-        return CreateVectorField<Toolkit::Vector3Field>(label);
+        return RelayChangesAndCommits(std::make_unique<Toolkit::Vector3Field>(label));
     }
     if (&valueType == &TypeOf<Vector2Int>()) {
-        return CreateVectorField<Toolkit::Vector2IntField>(label);
+        return RelayChangesAndCommits(std::make_unique<Toolkit::Vector2IntField>(label));
     }
     if (&valueType == &TypeOf<Vector3Int>()) {
-        return CreateVectorField<Toolkit::Vector3IntField>(label);
+        return RelayChangesAndCommits(std::make_unique<Toolkit::Vector3IntField>(label));
     }
     if (&valueType == &TypeOf<Float2>()) {
-        return CreateVectorField<ConvertingVectorField<Vector2, Float2>>(label);
+        return RelayChangesAndCommits(std::make_unique<ConvertingVectorField<Vector2, Float2>>(label));
     }
     if (&valueType == &TypeOf<Float3>()) {
-        return CreateVectorField<ConvertingVectorField<Vector3, Float3>>(label);
+        return RelayChangesAndCommits(std::make_unique<ConvertingVectorField<Vector3, Float3>>(label));
     }
     if (&valueType == &TypeOf<Int2>()) {
-        return CreateVectorField<ConvertingVectorField<Vector2Int, Int2>>(label);
+        return RelayChangesAndCommits(std::make_unique<ConvertingVectorField<Vector2Int, Int2>>(label));
     }
     if (&valueType == &TypeOf<Int3>()) {
-        return CreateVectorField<ConvertingVectorField<Vector3Int, Int3>>(label);
+        return RelayChangesAndCommits(std::make_unique<ConvertingVectorField<Vector3Int, Int3>>(label));
     }
     return nullptr;
 }

@@ -5,7 +5,6 @@
 #include "vantorel/platform/reflection/Value.h"
 #include "vantorel/platform/toolkit/DataBinding.h"
 #include "vantorel/platform/toolkit/Element.h"
-#include "vantorel/ui/fields/FieldExtension.h"
 
 #include <cstdint>
 #include <memory>
@@ -85,8 +84,9 @@ protected:
 private:
     template <class TField>
     std::unique_ptr<Platform::Toolkit::Element> CreateTextField(bool isDelayed, const std::string& label);
+    // Raises ValueChanged at each change of a text, number or vector control, InputApplied at its commits.
     template <class TField>
-    std::unique_ptr<Platform::Toolkit::Element> CreateVectorField(const std::string& label);
+    std::unique_ptr<Platform::Toolkit::Element> RelayChangesAndCommits(std::unique_ptr<TField> field);
     std::unique_ptr<Platform::Toolkit::Element> CreateVectorFieldFor(const Platform::Type& valueType,
                                                                      const std::string& label);
     std::unique_ptr<Platform::Toolkit::Element> CreateToggle(const std::string& label);
@@ -100,8 +100,7 @@ private:
     Platform::Toolkit::Element* valueFieldConcrete_ = nullptr;
     Platform::Event<const Platform::Value&> valueChanged_;
     Platform::Event<> inputApplied_;
-    std::vector<Platform::Subscription> controlChanged_;
-    FieldExtension::Registration commits_;
+    std::vector<Platform::Subscription> controlChanged_; // the control's changes and commits
 };
 
 } // namespace Vantorel::Common::UI
