@@ -17,12 +17,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Vantorel::Tests::UiFakes {
 
 using Platform::Value;
+
+/// The object a lookup found; throws (failing the test) when it found none.
+template <class T>
+[[nodiscard]] T& Require(T* found) {
+    if (found == nullptr) {
+        throw std::logic_error("an expected element or view is missing");
+    }
+    return *found;
+}
 using Platform::Toolkit::BindablePropertyChangedEventArgs;
 
 /// The common part of a view model: identifier, model-changed event, property notifications.
@@ -79,10 +89,11 @@ public:
 
 class FakeList;
 
-/// An item of a FakeList, with a name, a type name and a float value.
+/// An item of a FakeList, with a name, a type name and a value of any type (none at first).
 class FakeItem : public FakeViewModelBase,
                  public virtual Common::UI::IItemViewModel,
                  public virtual Common::UI::INameViewModel,
+                 public virtual Common::UI::IValueViewModel,
                  public Common::UI::ITypeNameViewModel {
 public:
     explicit FakeItem(std::string name = {})
@@ -103,12 +114,30 @@ public:
     }
     [[nodiscard]] std::string GetTypeName() const override { return "FakeItem"; }
 
+    [[nodiscard]] Value GetValueObject() const override { return value_; }
+    void SetValueObject(const Value& value) override {
+        value_ = value;
+        Notify("ValueObject");
+    }
+    [[nodiscard]] const Platform::Type* GetValueType() const override { return value_.GetType(); }
+
     [[nodiscard]] Value GetProperty(std::string_view name) const override {
+        if (name == "ValueObject") {
+            return value_;
+        }
         return name == "Name" ? Value::From(name_) : Value();
+    }
+    bool SetProperty(std::string_view name, const Value& value) override {
+        if (name != "ValueObject" || value.GetType() != value_.GetType()) {
+            return false;
+        }
+        SetValueObject(value);
+        return true;
     }
 
 private:
     std::string name_;
+    Value value_;
     FakeList* list_ = nullptr;
 };
 

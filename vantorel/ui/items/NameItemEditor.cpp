@@ -50,6 +50,7 @@ void NameItemEditor::AddRenameFunction() {
         return;
     }
     auto field = std::make_unique<TextField>();
+    field->SetDelayed(true); // the name is taken when the edit ends, never half typed
     field->GetStyle().flexGrow = 1.0f;
     ElementExtension::SetDisplay(*field, false);
     const std::size_t afterLabel = cell->IndexOf(*label).value_or(cell->GetChildCount() - 1) + 1;

@@ -46,9 +46,16 @@ public:
     /// Null when the template held no control of the type, or once the control is gone.
     [[nodiscard]] TListView* GetListView() const { return listView_.Get(); }
 
+    /// The entry the selection is on, when it is a TItemViewModel. Between a change of the list and
+    /// the handling of its event this is the entry the user selected, while the control's index may
+    /// already point at another: that is how the selection follows its item.
     [[nodiscard]] TItemViewModel* GetSelectedItem() const final {
         TListView* control = GetListView();
-        return control != nullptr ? dynamic_cast<TItemViewModel*>(control->GetSelectedItem()) : nullptr;
+        if (control == nullptr || control->GetSelectedIndex() < 0) {
+            return nullptr;
+        }
+        Platform::Object* selected = selectedEntry_ ? selectedEntry_.Get() : control->GetSelectedItem();
+        return dynamic_cast<TItemViewModel*>(selected);
     }
     [[nodiscard]] Platform::Event<TItemViewModel*>& ItemAdded() final { return itemAdded_; }
     [[nodiscard]] Platform::Event<TItemViewModel*>& ItemRemoved() final { return itemRemoved_; }
@@ -264,6 +271,7 @@ protected:
 
 private:
     void HandleItemsSourceChanged() {
+        RememberSelectedEntry();
         Platform::Handle<BaseListView> self(this);
         itemsSourceChanged_.Raise(GetItems());
         if (self) {
@@ -280,18 +288,23 @@ private:
         }
     }
     void HandleSelectionChanged(std::span<Platform::Object* const> items) {
+        RememberSelectedEntry();
         if (TListViewModel* viewModel = this->GetViewModel()) {
             viewModel->SetSelectedIndex(GetSelectedIndex());
         }
         OnSelectionChanged(items);
     }
-    // The new item took the selected row's place: the selection moves with the item it was on.
+    void RememberSelectedEntry() {
+        TListView* control = GetListView();
+        selectedEntry_ = control != nullptr ? control->GetSelectedItem() : nullptr;
+    }
+    // An item that came in before the selected one (in its place, or above it) moved the selected
+    // item down: the selection moves with it.
     void HandleViewModelItemAdded(TItemViewModel* newItem) {
         Platform::Handle<BaseListView> self(this);
-        if (newItem != nullptr && newItem->GetIndex() == GetSelectedIndex()) {
-            if (TItemViewModel* selected = GetSelectedItem()) {
-                SetSelectedIndex(selected->GetIndex());
-            }
+        if (TItemViewModel* selected = GetSelectedItem();
+            newItem != nullptr && selected != nullptr && selected->GetIndex() != GetSelectedIndex()) {
+            SetSelectedIndex(selected->GetIndex());
         }
         if (!self) {
             return;
@@ -316,6 +329,7 @@ private:
     }
 
     Platform::Handle<TListView> listView_;
+    Platform::Handle<Platform::Object> selectedEntry_; // what the control's selection was last put on
     Platform::Event<Platform::Toolkit::IItemsList*> itemsSourceChanged_;
     Platform::Event<TItemViewModel*> itemAdded_;
     Platform::Event<TItemViewModel*> itemRemoved_;

@@ -3,6 +3,8 @@
 #include "vantorel/platform/toolkit/Element.h"
 #include "vantorel/platform/toolkit/ListControls.h"
 
+#include "vantorel/platform/core/Handle.h"
+
 #include <string>
 
 namespace Vantorel::Common::UI {
@@ -48,8 +50,10 @@ BindingResult ListViewCustomBinding::Update(const BindingContext& context) {
         return BindingResult::Failure(std::string(NotAListMessage));
     }
     IItemsList* items = ReadItemsList(context.dataSource, ResolvePath(context));
+    // The control's handlers run inside SetItemsSource and may let the list go.
+    const Platform::Handle<IItemsList> held(items);
     control->SetItemsSource(items);
-    const auto count = items != nullptr ? static_cast<std::int32_t>(items->GetCount()) : -1;
+    const auto count = held ? static_cast<std::int32_t>(held->GetCount()) : -1;
     auto cached = cachedCount_.find(control);
     if (cached == cachedCount_.end() || cached->second == count) {
         return BindingResult::Failure({});
