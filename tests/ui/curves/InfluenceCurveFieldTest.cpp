@@ -116,7 +116,7 @@ TEST_F(InfluenceCurveFieldTest, AnEqualPresetChangesNothing) {
     EXPECT_EQ(commits_, 0);
 }
 
-TEST_F(InfluenceCurveFieldTest, ADifferentPresetBecomesTheValueAndCommitsOnce) {
+TEST_F(InfluenceCurveFieldTest, ADifferentPresetBecomesTheValueAndCommits) {
     field_->SetValue(InfluenceCurve::BasicLinear());
     std::vector<InfluenceCurve> changes;
     auto changed =
@@ -129,18 +129,23 @@ TEST_F(InfluenceCurveFieldTest, ADifferentPresetBecomesTheValueAndCommitsOnce) {
     EXPECT_EQ(field_->GetValue(), InfluenceCurve::BasicBellCurve());
     EXPECT_EQ(changes, (std::vector<InfluenceCurve>{InfluenceCurve::BasicBellCurve()}));
     ExpectShown(InfluenceCurve::BasicBellCurve());
-    EXPECT_EQ(commits_, 1); // the type field following the preset is no edit of its own
+    // Once for the preset, and once more for the type field that follows it to another type.
+    EXPECT_EQ(commits_, 2);
 }
 
-TEST_F(InfluenceCurveFieldTest, AValueSetFromOutsideShowsEverywhereAndCommitsNothing) {
+TEST_F(InfluenceCurveFieldTest, AValueSetFromOutsideShowsEverywhereAndCommitsOnlyForANewType) {
+    field_->SetValue(InfluenceCurve::InverseLinear());
+    ExpectShown(InfluenceCurve::InverseLinear());
+    EXPECT_EQ(commits_, 0);
     field_->SetValue(InfluenceCurve::InverseLogistic());
     ExpectShown(InfluenceCurve::InverseLogistic());
     EXPECT_EQ(field_->GetValue(), InfluenceCurve::InverseLogistic());
-    EXPECT_EQ(commits_, 0);
+    EXPECT_EQ(commits_, 1);
 }
 
 TEST_F(InfluenceCurveFieldTest, EditingAParameterWritesThatMemberAndCommitsWhenTheEditEnds) {
     field_->SetValue(InfluenceCurve::BasicLogistic());
+    commits_ = 0;
     Toolkit::TextInput& slope = field_->GetSlopeField()->GetTextInput();
     slope.Focus();
     slope.EditText("-0.5");
@@ -165,6 +170,7 @@ TEST_F(InfluenceCurveFieldTest, EditingAParameterWritesThatMemberAndCommitsWhenT
 
 TEST_F(InfluenceCurveFieldTest, ChoosingATypeKeepsTheParametersAndCommits) {
     field_->SetValue(InfluenceCurve::BasicQuadricLowerLeft());
+    commits_ = 0;
     field_->GetTypeField()->Choose(5); // Sine
     EXPECT_EQ(field_->GetValue(), (InfluenceCurve{InfluenceCurveType::Sine, 1.0f, 4.0f, 1.0f, 0.0f}));
     EXPECT_EQ(field_->GetGraphView()->GetInfluenceCurve().type, InfluenceCurveType::Sine);

@@ -95,10 +95,8 @@ void InfluenceCurveField::ApplyPreset(const InfluenceCurve& preset) {
     RaiseInputApplied();
 }
 
+// Also runs when UpdateView shows a curve of another type: that commits once more, whoever set it.
 void InfluenceCurveField::ApplyType(std::int64_t type) {
-    if (updatingView_) {
-        return;
-    }
     InfluenceCurve curve = GetValue();
     curve.type = static_cast<InfluenceCurveType>(type);
     SetValue(curve);
@@ -111,7 +109,6 @@ void InfluenceCurveField::UpdateView(const InfluenceCurve& influenceCurve) {
     }
     // With change notification, so the parts' own listeners hear it; the bindings write back what the
     // value holds already.
-    const bool wasUpdating = std::exchange(updatingView_, true);
     if (typeField_ != nullptr) {
         typeField_->SetValue(static_cast<std::int64_t>(influenceCurve.type));
     }
@@ -127,7 +124,6 @@ void InfluenceCurveField::UpdateView(const InfluenceCurve& influenceCurve) {
     if (yShiftField_ != nullptr) {
         yShiftField_->SetValue(influenceCurve.yShift);
     }
-    updatingView_ = wasUpdating;
 }
 
 void InfluenceCurveField::UpdateView(bool isRuntimeUI) {

@@ -78,7 +78,6 @@ private:
     Platform::Toolkit::FloatField* xShiftField_ = nullptr;
     Platform::Toolkit::FloatField* yShiftField_ = nullptr;
     Platform::Event<> inputApplied_;
-    bool updatingView_ = false; // the parts follow the value: nothing they raise is an edit
     std::vector<Platform::Subscription> subscriptions_;
     std::vector<FieldExtension::Registration> commits_;
 };
