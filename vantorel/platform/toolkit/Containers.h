@@ -15,6 +15,8 @@ public:
     [[nodiscard]] std::string_view GetTypeName() const override { return "GroupBox"; }
     [[nodiscard]] const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    /// "text".
+    bool ApplyAttribute(std::string_view name, std::string_view value) override;
 
 private:
     std::string text_;
@@ -29,6 +31,8 @@ public:
     void SetText(std::string text) { SetLabel(std::move(text)); }
     /// Children added to a foldout go to its content area.
     [[nodiscard]] Element& GetContent() const { return GetInputElement(); }
+    /// "text", and "value" ("true" open, "false" closed).
+    bool ApplyAttribute(std::string_view name, std::string_view value) override;
 
 protected:
     void OnValueSet() override;
@@ -41,6 +45,7 @@ public:
     [[nodiscard]] std::string_view GetTypeName() const override { return "ScrollView"; }
     /// What scrolls: add the scrolled elements here.
     [[nodiscard]] Element& GetContent() const { return *content_; }
+    [[nodiscard]] Element& GetContentContainer() override { return *content_; }
     [[nodiscard]] float GetScrollOffset() const { return scrollOffset_; }
     void SetScrollOffset(float offset) { scrollOffset_ = offset; }
 
@@ -57,6 +62,8 @@ public:
     [[nodiscard]] std::string_view GetTypeName() const override { return "Tab"; }
     [[nodiscard]] const std::string& GetLabel() const { return label_; }
     void SetLabel(std::string label) { label_ = std::move(label); }
+    /// "label".
+    bool ApplyAttribute(std::string_view name, std::string_view value) override;
 
 private:
     std::string label_;

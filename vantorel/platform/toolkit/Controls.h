@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/platform/toolkit/DeliveryScope.h"
 #include "vantorel/platform/toolkit/Element.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ public:
     /// Raises BindablePropertyChanged("text") when the text differs.
     void SetText(std::string text);
 
+    /// "text".
+    bool ApplyAttribute(std::string_view name, std::string_view value) override;
     [[nodiscard]] Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Value& value) override;
     bool SetPropertyWithoutNotify(std::string_view name, const Value& value) override;
@@ -50,6 +53,8 @@ public:
     /// The user's click: raises Clicked, unless the button is disabled here or above.
     void Press();
 
+    /// "text".
+    bool ApplyAttribute(std::string_view name, std::string_view value) override;
     [[nodiscard]] Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Value& value) override;
 
@@ -79,6 +84,10 @@ public:
     [[nodiscard]] Label& GetLabelElement() const { return *label_; }
     /// The input area: the field's second child.
     [[nodiscard]] Element& GetInputElement() const { return *input_; }
+    /// Content added to a field goes to its input area.
+    [[nodiscard]] Element& GetContentContainer() override { return *input_; }
+    /// "label".
+    bool ApplyAttribute(std::string_view name, std::string_view value) override;
 
 protected:
     /// `input` null: a plain element becomes the input area.
@@ -101,6 +110,8 @@ public:
         if (value == value_) {
             return;
         }
+        // A change handler may remove this field: it stays alive until the events below are out.
+        DeliveryScope scope;
         T previous = std::exchange(value_, std::move(value));
         OnValueSet();
         valueChanged_.Raise(ChangeEvent<T>{std::move(previous), value_});
@@ -207,6 +218,9 @@ public:
     virtual void DragLabel(float pixels) = 0;
 
 protected:
+    /// The text fields' template attributes: "delayed", "placeholder" and "maxLength".
+    bool ApplyTextAttribute(TextInput& input, std::string_view name, std::string_view value);
+
     bool delayed_ = false;
 };
 
@@ -231,6 +245,9 @@ public:
     [[nodiscard]] std::string_view GetTypeName() const override { return TypeNameOf(); }
     [[nodiscard]] TextInput& GetTextInput() const { return static_cast<TextInput&>(this->GetInputElement()); }
     [[nodiscard]] bool IsNumeric() const override { return !std::is_same_v<T, std::string>; }
+    bool ApplyAttribute(std::string_view name, std::string_view value) override {
+        return ApplyTextAttribute(GetTextInput(), name, value) || BaseField<T>::ApplyAttribute(name, value);
+    }
 
     /// Reads the text typed so far as the new value, or puts the value's text back when it does not read.
     void CommitText() {

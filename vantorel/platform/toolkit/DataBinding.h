@@ -159,7 +159,8 @@ private:
     PropertyPath path_;
     BindingMode mode_ = BindingMode::TwoWay;
     Handle<Object> dataSource_;
-    Handle<Object> watched_; // the source whose notifications we follow
+    Handle<Object> watched_;      // the source whose notifications we follow
+    std::string watchedProperty_; // the source property the path starts with; empty: the source itself
     Subscription sourceChanged_;
     Subscription targetChanged_;
     std::int64_t lastViewHash_ = 0;

@@ -1,5 +1,6 @@
 #include "vantorel/platform/toolkit/Element.h"
 
+#include "vantorel/platform/toolkit/DeliveryScope.h"
 #include "vantorel/platform/toolkit/Panel.h"
 
 #include <algorithm>
@@ -11,35 +12,18 @@ namespace Vantorel::Platform::Toolkit {
 
 namespace {
 
-// Elements removed while any event is being delivered wait here until the outermost delivery is
-// over. Main thread only, like the rest of the tree.
+// Elements removed and bindings dropped while any event is being delivered wait here until the
+// outermost delivery is over. Main thread only, like the rest of the tree.
 struct Delivery {
     int depth = 0;
     std::vector<std::unique_ptr<Element>> removed;
+    std::vector<std::unique_ptr<Binding>> droppedBindings;
 };
 
 Delivery& GetDelivery() {
     static Delivery delivery;
     return delivery;
 }
-
-class DeliveryScope {
-public:
-    DeliveryScope() { ++GetDelivery().depth; }
-    DeliveryScope(const DeliveryScope&) = delete;
-    DeliveryScope& operator=(const DeliveryScope&) = delete;
-    ~DeliveryScope() {
-        Delivery& delivery = GetDelivery();
-        if (--delivery.depth > 0) {
-            return;
-        }
-        // Destructors raise nothing, so this cannot add more; the loop only guards the order.
-        while (!delivery.removed.empty()) {
-            auto removed = std::move(delivery.removed);
-            delivery.removed.clear();
-        }
-    }
-};
 
 void Dispose(std::unique_ptr<Element> element) {
     Delivery& delivery = GetDelivery();
@@ -48,7 +32,32 @@ void Dispose(std::unique_ptr<Element> element) {
     }
 }
 
+void Dispose(std::unique_ptr<Binding> binding) {
+    Delivery& delivery = GetDelivery();
+    if (delivery.depth > 0) {
+        delivery.droppedBindings.push_back(std::move(binding));
+    }
+}
+
 } // namespace
+
+DeliveryScope::DeliveryScope() {
+    ++GetDelivery().depth;
+}
+
+DeliveryScope::~DeliveryScope() {
+    Delivery& delivery = GetDelivery();
+    if (--delivery.depth > 0) {
+        return;
+    }
+    // Destructors may run code of their own (a list's destroy callbacks), which may remove more.
+    while (!delivery.removed.empty() || !delivery.droppedBindings.empty()) {
+        auto bindings = std::move(delivery.droppedBindings);
+        delivery.droppedBindings.clear();
+        auto removed = std::move(delivery.removed);
+        delivery.removed.clear();
+    }
+}
 
 Element::Element(std::string name)
     : name_(std::move(name)) {
@@ -463,7 +472,8 @@ BindingContext Element::GetBindingContext(std::string_view bindingId) {
         if (!element->dataSourcePath_.IsEmpty()) {
             paths.push_back(&element->dataSourcePath_);
         }
-        if (element->dataSource_) {
+        // A source that was set and is gone stays gone: the bindings see none, not an ancestor's.
+        if (!(element->dataSource_ == Handle<Object>())) {
             context.dataSource = element->dataSource_.Get();
             break;
         }
@@ -503,6 +513,8 @@ bool Element::ClearBinding(std::string_view bindingId) {
     NamedBinding removed = std::move(*found);
     bindings_.erase(found);
     removed.binding->OnDeactivated(GetBindingContext(removed.id));
+    // A binding may be cleared from inside its own update: it lives until that delivery is over.
+    Dispose(std::move(removed.binding));
     return true;
 }
 

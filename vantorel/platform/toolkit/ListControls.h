@@ -54,6 +54,8 @@ class BaseListControl : public Element {
 public:
     static constexpr std::string_view RowClass = "list-row";
     static constexpr float DefaultItemHeight = 22.0f;
+    /// The rows realised before the drawing side has reported a viewport.
+    static constexpr std::size_t DefaultRowCount = 20;
 
     BaseListControl();
     ~BaseListControl() override;
@@ -90,7 +92,8 @@ public:
     void Rebuild();
 
     /// The drawing side's viewport in the list's own pixels: how far it is scrolled, and how tall the
-    /// visible part is. Rows are realised for the entries it covers at the next update.
+    /// visible part is. Rows are realised for the entries it covers at the next update. Until one is
+    /// reported, the list realises the first DefaultRowCount rows from its scroll offset.
     void SetViewport(float scrollOffset, float height);
     [[nodiscard]] float GetScrollOffset() const { return scrollOffset_; }
     [[nodiscard]] float GetViewportHeight() const { return viewportHeight_; }
@@ -125,7 +128,9 @@ protected:
     virtual void UnbindRow(Element& row, std::size_t index) = 0;
     /// The row is about to be destroyed.
     virtual void DestroyRow(Element& row) = 0;
-    /// Destroys all rows, telling the subclass first; for subclasses whose cells change.
+    /// Destroys all rows, telling the subclass first (a bound row is unbound, then destroyed); for
+    /// subclasses whose cells change, and for their destructors: the base's own destructor can no
+    /// longer reach the subclass.
     void DestroyRows();
 
 private:
@@ -136,6 +141,8 @@ private:
     };
 
     void Realise();
+    void RealisePass(bool rebindAll);
+    void UnbindSlot(std::size_t slot);
     void RaiseSelectionChanged();
 
     Handle<IItemsList> itemsSource_;
@@ -150,6 +157,7 @@ private:
     std::int32_t selectedIndex_ = -1;
     bool reorderable_ = false;
     bool needsRefresh_ = true;
+    bool realising_ = false; // a callback's refresh during a pass waits for the next update
     Event<> itemsSourceChanged_;
     Event<std::int32_t, std::int32_t> itemIndexChanged_;
     Event<std::span<Object* const>> selectionChanged_;
@@ -158,6 +166,10 @@ private:
 /// A list whose rows are one element each, made and bound by callbacks.
 class ListControl : public BaseListControl {
 public:
+    ListControl() = default;
+    /// Calls unbindItem and destroyItem for its rows.
+    ~ListControl() override;
+
     [[nodiscard]] std::string_view GetTypeName() const override { return "ListView"; }
 
     std::function<std::unique_ptr<Element>()> makeItem;
@@ -188,6 +200,10 @@ struct Column {
 /// A list with a header and one cell per column in each row.
 class MultiColumnListControl : public BaseListControl {
 public:
+    MultiColumnListControl() = default;
+    /// Calls the columns' unbind and destroy callbacks for its rows' cells.
+    ~MultiColumnListControl() override;
+
     [[nodiscard]] std::string_view GetTypeName() const override { return "MultiColumnListView"; }
 
     [[nodiscard]] const std::vector<Column>& GetColumns() const { return columns_; }
