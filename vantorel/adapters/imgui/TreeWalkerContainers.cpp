@@ -60,7 +60,8 @@ void TreeWalker::DrawFoldout(Toolkit::Foldout& foldout, const Style& style, cons
     const float indent = ::ImGui::GetTreeNodeToLabelSpacing();
     const float x = box.min.x + indent;
     ::ImGui::SetCursorScreenPos(ImVec2(x, ::ImGui::GetCursorScreenPos().y));
-    DrawNode(content, std::move(contentStyle), Slot{x, std::max(0.0f, box.width - indent), std::nullopt}, context);
+    DrawNode(content, std::move(contentStyle), Slot{x, std::max(0.0f, box.width - indent), std::nullopt},
+             context);
 }
 
 // A frame around the children, with the title on its top edge.

@@ -198,7 +198,8 @@ void TreeWalker::DrawField(Toolkit::FieldBase& field, const ElementState& state,
     if (showLabel) {
         partContext.alignTextToFrame = true;
         ::ImGui::SetCursorScreenPos(box.min);
-        const Drawn drawn = DrawNode(label, std::move(labelStyle), Slot{box.min.x, labelWidth, std::nullopt}, partContext);
+        const Drawn drawn =
+            DrawNode(label, std::move(labelStyle), Slot{box.min.x, labelWidth, std::nullopt}, partContext);
         if (numericLabel) {
             DrawLabelDragHandle(field, drawn);
         }
