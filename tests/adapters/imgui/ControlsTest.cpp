@@ -74,6 +74,27 @@ TEST_F(ControlsTest, ADelayedFloatFieldCommitsWhenTheEditEnds) {
     }
 }
 
+// Code that moves the focus moves Dear ImGui's edit with it: a field focused from code takes the
+// typing, and one whose focus code takes away stops taking it.
+TEST_F(ControlsTest, FocusFromCodeStartsAnEditAndTakingItAwayEndsIt) {
+    auto& name = Add(std::make_unique<Toolkit::TextField>("Name"));
+    Frames(2);
+
+    name.GetTextInput().Focus();
+    Frames(2);
+    Type("Cook");
+    EXPECT_EQ(name.GetValue(), "Cook");
+    EXPECT_TRUE(::ImGui::GetIO().WantTextInput);
+
+    name.GetTextInput().Blur();
+    Frames(3); // seen, the input's id renewed, Dear ImGui lets the old one go
+
+    EXPECT_FALSE(::ImGui::GetIO().WantTextInput);
+    Type("x");
+    EXPECT_EQ(name.GetValue(), "Cook");
+    EXPECT_EQ(name.GetTextInput().GetText(), "Cook");
+}
+
 TEST_F(ControlsTest, DraggingANumberLabelChangesTheValueAndEndsWithAMouseUpOnTheLabel) {
     auto& count = Add(std::make_unique<Toolkit::IntegerField>("Count"));
     int mouseUps = 0;

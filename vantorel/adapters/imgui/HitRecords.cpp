@@ -24,7 +24,7 @@ void HitRecords::Close(std::size_t index, ImVec2 min, ImVec2 max, const ImDrawLi
 std::int32_t HitRecords::Find(ImVec2 point) const {
     for (std::size_t index = records_.size(); index-- > 0;) {
         const HitRecord& record = records_[index];
-        if (point.x < record.visibleMin.x || point.y < record.visibleMin.y ||
+        if (!record.pickable || point.x < record.visibleMin.x || point.y < record.visibleMin.y ||
             point.x >= record.visibleMax.x || point.y >= record.visibleMax.y) {
             continue;
         }

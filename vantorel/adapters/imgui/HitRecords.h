@@ -20,6 +20,8 @@ struct HitRecord {
     /// The part of the box that was not clipped away (by a scrolled region, say).
     ImVec2 visibleMin;
     ImVec2 visibleMax;
+    /// False inside an element with visibility hidden: presses pass through to what is under it.
+    bool pickable = true;
     /// The record of the list row the element is drawn in, or -1.
     std::int32_t rowRecord = -1;
     /// On a row's own record: its list and the entry it shows.
@@ -41,8 +43,8 @@ public:
     [[nodiscard]] const HitRecord& operator[](std::size_t index) const { return records_[index]; }
     [[nodiscard]] std::size_t GetCount() const { return records_.size(); }
 
-    /// The deepest live element whose visible box holds `point` and that does not pass picking on, or
-    /// -1. Children are recorded after their parents, so the last hit is the deepest.
+    /// The deepest live, pickable element whose visible box holds `point` and that does not pass picking
+    /// on, or -1. Children are recorded after their parents, so the last hit is the deepest.
     [[nodiscard]] std::int32_t Find(ImVec2 point) const;
 
 private:

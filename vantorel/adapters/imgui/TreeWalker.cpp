@@ -3,7 +3,6 @@
 #include "vantorel/adapters/imgui/DrawHelpers.h"
 
 #include <algorithm>
-#include <cfloat>
 
 namespace Vantorel::Adapters::ImGui {
 
@@ -118,46 +117,52 @@ TreeWalker::Drawn TreeWalker::DrawNode(const ElementHandle& handle, Style style,
     const ImVec2 min(slot.x + margin.left + AlignOffset(slot.align, room - width), start.y + margin.top);
     const float knownHeight = height.value_or(std::max(style.minHeight.value_or(0.0f), state.size.y));
 
+    // A hidden element is laid out and drawn as usual, so it keeps its room from the first frame, but
+    // its subtree is invisible and takes no input.
+    const bool hides = style.visibility == Toolkit::Visibility::Hidden && !context.hidden;
+    context.hidden = context.hidden || hides;
     const std::size_t record = records_.Open(element, context.rowRecord);
+    records_[record].pickable = !context.hidden;
     ::ImGui::PushID(static_cast<int>(state.id));
     ::ImGui::BeginGroup();
-    const bool disabled = !element.IsEnabledSelf();
-    if (disabled) {
+    if (hides) {
+        ::ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.0f);
+    }
+    const bool inert = hides || !element.IsEnabledSelf();
+    if (inert) {
         ::ImGui::BeginDisabled();
     }
-    float drawnHeight = knownHeight;
-    if (style.visibility != Toolkit::Visibility::Hidden) {
-        if (style.backgroundColor && width > 0.0f && knownHeight > 0.0f) {
-            ::ImGui::GetWindowDrawList()->AddRectFilled(
-                min, ImVec2(min.x + width, min.y + knownHeight),
-                ::ImGui::GetColorU32(ToImVec4(*style.backgroundColor)));
-        }
-        if (element.HasPaint()) {
-            PaintElement(element, state, min, ImVec2(width, knownHeight));
-        }
-        const Box content{ImVec2(min.x + padding.left, min.y + padding.top),
-                          std::max(0.0f, width - padding.left - padding.right),
-                          height
-                              ? std::optional<float>(std::max(0.0f, *height - padding.top - padding.bottom))
-                              : std::nullopt};
-        ::ImGui::SetCursorScreenPos(content.min);
-        ::ImGui::BeginGroup();
-        DrawContent(element, state, style, content, context);
-        ::ImGui::EndGroup();
-        const float contentHeight = ::ImGui::GetItemRectMax().y - min.y + padding.bottom;
-        drawnHeight = std::max(height.value_or(style.minHeight.value_or(0.0f)), contentHeight);
+    if (!context.hidden && style.backgroundColor && width > 0.0f && knownHeight > 0.0f) {
+        ::ImGui::GetWindowDrawList()->AddRectFilled(min, ImVec2(min.x + width, min.y + knownHeight),
+                                                    ::ImGui::GetColorU32(ToImVec4(*style.backgroundColor)));
     }
+    if (!context.hidden && element.HasPaint()) {
+        PaintElement(element, state, min, ImVec2(width, knownHeight));
+    }
+    const Box content{ImVec2(min.x + padding.left, min.y + padding.top),
+                      std::max(0.0f, width - padding.left - padding.right),
+                      height ? std::optional<float>(std::max(0.0f, *height - padding.top - padding.bottom))
+                             : std::nullopt};
+    ::ImGui::SetCursorScreenPos(content.min);
+    ::ImGui::BeginGroup();
+    DrawContent(element, state, style, content, context);
+    ::ImGui::EndGroup();
+    const float contentHeight = ::ImGui::GetItemRectMax().y - min.y + padding.bottom;
+    const float drawnHeight = std::max(height.value_or(style.minHeight.value_or(0.0f)), contentHeight);
     ::ImGui::SetCursorScreenPos(start);
     ::ImGui::Dummy(ImVec2(slot.width, margin.top + drawnHeight + margin.bottom));
-    if (disabled) {
+    if (inert) {
         ::ImGui::EndDisabled();
+    }
+    if (hides) {
+        ::ImGui::PopStyleVar();
     }
     ::ImGui::EndGroup();
     ::ImGui::PopID();
 
     const ImVec2 max(min.x + width, min.y + drawnHeight);
     records_.Close(record, min, max, *::ImGui::GetWindowDrawList());
-    if (style.borderColor && style.visibility != Toolkit::Visibility::Hidden) {
+    if (!context.hidden && style.borderColor) {
         ::ImGui::GetWindowDrawList()->AddRect(min, max, ::ImGui::GetColorU32(ToImVec4(*style.borderColor)));
     }
     state.size = ImVec2(width, drawnHeight);
@@ -363,13 +368,15 @@ void TreeWalker::DrawRow(const Element& parent, const Style& style, const Box& b
 // Measures.
 
 float TreeWalker::TextWidth(const std::string& text, const Style& style) const {
-    ImFont* font = ::ImGui::GetFont();
-    float size = ::ImGui::GetFontSize();
-    if (style.fontStyle == Toolkit::FontStyle::Bold && options_.boldFont != nullptr) {
-        font = options_.boldFont;
-        size = font->FontSize;
+    const bool bold = style.fontStyle == Toolkit::FontStyle::Bold && options_.boldFont != nullptr;
+    if (bold) {
+        ::ImGui::PushFont(options_.boldFont);
     }
-    return font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+    const float width = ::ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+    if (bold) {
+        ::ImGui::PopFont();
+    }
+    return width;
 }
 
 float TreeWalker::NaturalWidth(Element& element, Style style) {

@@ -63,6 +63,8 @@ private:
         bool inFieldInput = false;
         /// Labels sit on the line of the controls beside them.
         bool alignTextToFrame = false;
+        /// Inside an element with visibility hidden.
+        bool hidden = false;
         /// The record of the list row being drawn, or -1.
         std::int32_t rowRecord = -1;
         Role role = Role::Normal;
@@ -140,11 +142,12 @@ private:
                    const Context& context);
     void DragAndDropRow(Platform::Toolkit::BaseListControl& list, std::uint32_t listId, std::int32_t index);
 
-    /// Queues `action` on `element` for the end of the frame; it is dropped if the element is gone by then.
+    /// Queues `action` on `element` for the end of the frame; it is dropped if the element is gone by
+    /// then, or out of its panel.
     template <class T, class F>
     void Later(T& element, F action) {
         operations_.emplace_back([handle = Platform::Handle<T>(&element), action = std::move(action)] {
-            if (T* alive = handle.Get()) {
+            if (T* alive = handle.Get(); alive != nullptr && alive->GetPanel() != nullptr) {
                 action(*alive);
             }
         });
