@@ -18,9 +18,9 @@ struct Entry : Object {
 };
 
 // A list of labels over `entries`, in a panel, with its callbacks counted.
-class ListTest : public testing::Test {
+class ListControlTest : public testing::Test {
 protected:
-    explicit ListTest(std::size_t count = 100) {
+    explicit ListControlTest(std::size_t count = 100) {
         for (std::size_t index = 0; index < count; ++index) {
             entries_.push_back(std::make_unique<Entry>(std::to_string(index)));
         }
@@ -63,10 +63,10 @@ protected:
     ListControl& list_ = panel_.GetRoot().Add(std::make_unique<ListControl>());
 };
 
-class LargeListTest : public ListTest {
+class LargeListTest : public ListControlTest {
 protected:
     LargeListTest()
-        : ListTest(10000) {}
+        : ListControlTest(10000) {}
 };
 
 TEST_F(LargeListTest, OnlyTheRowsInViewAreMadeAndScrollingReusesThem) {
@@ -86,18 +86,28 @@ TEST_F(LargeListTest, OnlyTheRowsInViewAreMadeAndScrollingReusesThem) {
     EXPECT_EQ(RowText(5010), "5010");
     EXPECT_EQ(list_.GetRow(0), nullptr);
 
+    EXPECT_EQ(list_.GetRowIndex(*list_.GetRow(5003)), 5003);
+    EXPECT_EQ(list_.GetRowIndex(list_), -1);
+
+    list_.ScrollToItem(20); // above the view: it comes in at the top
+    EXPECT_EQ(list_.GetScrollOffset(), 20 * BaseListControl::DefaultItemHeight);
+    list_.ScrollToItem(40); // below: at the bottom
+    EXPECT_EQ(list_.GetScrollOffset(), 30.5f * BaseListControl::DefaultItemHeight);
+    list_.ScrollToItem(35); // in view: nothing moves
+    EXPECT_EQ(list_.GetScrollOffset(), 30.5f * BaseListControl::DefaultItemHeight);
+
     list_.SetViewport(1e30f, 100.0f); // far past the end: nothing in view
     panel_.Update();
     EXPECT_TRUE(list_.GetRows().empty());
 }
 
-TEST_F(ListTest, BeforeAViewportIsReportedTheFirstRowsAreShown) {
+TEST_F(ListControlTest, BeforeAViewportIsReportedTheFirstRowsAreShown) {
     panel_.Update();
     EXPECT_EQ(list_.GetRows().size(), BaseListControl::DefaultRowCount);
     EXPECT_EQ(RowText(0), "0");
 }
 
-TEST_F(ListTest, AVisibleRowFollowsItsEntryWhenTheListIsReorderedElsewhere) {
+TEST_F(ListControlTest, AVisibleRowFollowsItsEntryWhenTheListIsReorderedElsewhere) {
     list_.SetViewport(0.0f, 3 * BaseListControl::DefaultItemHeight);
     panel_.Update();
     const int boundBefore = bound_;
@@ -113,7 +123,7 @@ TEST_F(ListTest, AVisibleRowFollowsItsEntryWhenTheListIsReorderedElsewhere) {
     EXPECT_EQ(bound_, boundBefore + 4); // nothing more to rebind
 }
 
-TEST_F(ListTest, DraggingARowMovesItsEntryAndTellsWhere) {
+TEST_F(ListControlTest, DraggingARowMovesItsEntryAndTellsWhere) {
     list_.SetViewport(0.0f, 3 * BaseListControl::DefaultItemHeight);
     panel_.Update();
     std::vector<std::pair<int, int>> moves;
@@ -132,7 +142,7 @@ TEST_F(ListTest, DraggingARowMovesItsEntryAndTellsWhere) {
     EXPECT_EQ(list_.GetSelectedIndex(), 2);                        // the selection stays with its entry
 }
 
-TEST_F(ListTest, SelectionIsOneEntryOrNone) {
+TEST_F(ListControlTest, SelectionIsOneEntryOrNone) {
     std::vector<Object*> heard;
     int events = 0;
     auto changed = list_.SelectionChanged().Subscribe([&](std::span<Object* const> selected) {
@@ -159,7 +169,7 @@ TEST_F(ListTest, SelectionIsOneEntryOrNone) {
     EXPECT_EQ(events, 2);
 }
 
-TEST_F(ListTest, RefreshRebindsAndRebuildRemakes) {
+TEST_F(ListControlTest, RefreshRebindsAndRebuildRemakes) {
     list_.SetViewport(0.0f, 2 * BaseListControl::DefaultItemHeight);
     panel_.Update();
     entries_[0]->name = "renamed";
@@ -176,7 +186,7 @@ TEST_F(ListTest, RefreshRebindsAndRebuildRemakes) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"renamed", "1"}));
 }
 
-TEST_F(ListTest, ANewSourceIsAnnouncedAndAGoneOneShowsNothing) {
+TEST_F(ListControlTest, ANewSourceIsAnnouncedAndAGoneOneShowsNothing) {
     panel_.Update();
     int announced = 0;
     auto changed = list_.ItemsSourceChanged().Subscribe([&] { ++announced; });
@@ -196,7 +206,7 @@ TEST_F(ListTest, ANewSourceIsAnnouncedAndAGoneOneShowsNothing) {
     EXPECT_EQ(list_.GetItemCount(), 0u);
 }
 
-TEST_F(ListTest, HandlersMayDestroyTheListOrTheRowThatRaisedTheirEvent) {
+TEST_F(ListControlTest, HandlersMayDestroyTheListOrTheRowThatRaisedTheirEvent) {
     // A button in each row rebuilds the list from its click; the click's other handlers still run.
     list_.makeItem = [this] {
         ++made_;
