@@ -1,6 +1,6 @@
 #include "ImGuiHarness.h"
 
-#include <cstdint>
+#include <type_traits>
 
 namespace Vantorel::Adapters::ImGui::Testing {
 
@@ -9,6 +9,17 @@ namespace {
 constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                           ImGuiWindowFlags_NoCollapse;
+
+// Any texture id will do: nothing is rendered. Older versions take a pointer, newer ones a number.
+template <class Id>
+Id DummyTexture() {
+    if constexpr (std::is_pointer_v<Id>) {
+        static unsigned char texture;
+        return &texture;
+    } else {
+        return Id{1};
+    }
+}
 
 #if IMGUI_VERSION_NUM < 18700
 // Before 1.87 keys are the backend's own indices, which io.KeyMap names; these are the test's.
@@ -34,7 +45,7 @@ ImGuiHarness::ImGuiHarness(ImVec2 display)
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(1)));
+    io.Fonts->SetTexID(DummyTexture<ImTextureID>());
 #if IMGUI_VERSION_NUM < 18700
     for (int key = 0; key < ImGuiKey_COUNT; ++key) {
         io.KeyMap[key] = KeyIndex(static_cast<ImGuiKey>(key));

@@ -94,7 +94,7 @@ void TreeWalker::Walk(const ElementHandle& root, ImVec2 size, std::uint64_t fram
         return;
     }
     const ImVec2 origin = ::ImGui::GetCursorScreenPos();
-    DrawNode(root, std::move(style), Slot{origin.x, size.x, size.y}, Context{});
+    DrawNode(root, style, Slot{origin.x, size.x, size.y}, Context{});
 }
 
 // Each element is a group: margins outside, then its background, paint, content (inside the paddings)
@@ -229,7 +229,7 @@ std::size_t TreeWalker::CollectChildren(Element& parent) {
         Element& child = parent.GetChild(index);
         Style style = child.ResolveStyle();
         if (style.display != Toolkit::Display::None) {
-            children_.push_back(ChildEntry{ElementHandle(&child), std::move(style), 0.0f});
+            children_.push_back(ChildEntry{ElementHandle(&child), style, 0.0f});
         }
     }
     return begin;
@@ -244,7 +244,7 @@ TreeWalker::Drawn TreeWalker::DrawChild(std::size_t index, const Element& parent
     if (child == nullptr || child->GetParent() != &parent) {
         return {};
     }
-    return DrawNode(handle, std::move(style), slot, context);
+    return DrawNode(handle, style, slot, context);
 }
 
 void TreeWalker::DrawChildren(Element& element, const Style& style, const Box& box, Context context) {
@@ -414,8 +414,7 @@ float TreeWalker::NaturalWidth(Element& element, Style style) {
                 const Edges margin = MarginsOf(childStyle);
                 Element* child = handle.Get();
                 const float childWidth =
-                    (child != nullptr ? NaturalWidth(*child, std::move(childStyle)) : 0.0f) + margin.left +
-                    margin.right;
+                    (child != nullptr ? NaturalWidth(*child, childStyle) : 0.0f) + margin.left + margin.right;
                 width = row ? width + childWidth + (index > begin ? imguiStyle.ItemSpacing.x : 0.0f)
                             : std::max(width, childWidth);
             }

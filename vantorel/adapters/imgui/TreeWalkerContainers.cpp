@@ -60,8 +60,7 @@ void TreeWalker::DrawFoldout(Toolkit::Foldout& foldout, const Style& style, cons
     const float indent = ::ImGui::GetTreeNodeToLabelSpacing();
     const float x = box.min.x + indent;
     ::ImGui::SetCursorScreenPos(ImVec2(x, ::ImGui::GetCursorScreenPos().y));
-    DrawNode(content, std::move(contentStyle), Slot{x, std::max(0.0f, box.width - indent), std::nullopt},
-             context);
+    DrawNode(content, contentStyle, Slot{x, std::max(0.0f, box.width - indent), std::nullopt}, context);
 }
 
 // A frame around the children, with the title on its top edge.
@@ -179,8 +178,7 @@ void TreeWalker::DrawSplitView(Toolkit::TwoPaneSplitView& view, const Style& sty
     const bool showSecond = secondStyle.display != Toolkit::Display::None;
     if (!showFirst || !showSecond) {
         if (showFirst || showSecond) {
-            DrawPane("##pane", showFirst ? first : second,
-                     showFirst ? std::move(firstStyle) : std::move(secondStyle), box.min,
+            DrawPane("##pane", showFirst ? first : second, showFirst ? firstStyle : secondStyle, box.min,
                      ImVec2(width, height), context);
         }
         return;
@@ -191,7 +189,7 @@ void TreeWalker::DrawSplitView(Toolkit::TwoPaneSplitView& view, const Style& sty
     const float firstSize = view.GetFixedPaneIndex() == 1 ? room - fixed : fixed;
     const float secondSize = room - firstSize;
     const ImVec2 origin = box.min;
-    DrawPane("##first", first, std::move(firstStyle), origin,
+    DrawPane("##first", first, firstStyle, origin,
              horizontal ? ImVec2(firstSize, height) : ImVec2(width, firstSize), context);
 
     const ImVec2 dividerMin =
@@ -221,7 +219,7 @@ void TreeWalker::DrawSplitView(Toolkit::TwoPaneSplitView& view, const Style& sty
 
     const ImVec2 secondMin = horizontal ? ImVec2(dividerMin.x + kDividerThickness, origin.y)
                                         : ImVec2(origin.x, dividerMin.y + kDividerThickness);
-    DrawPane("##second", second, std::move(secondStyle), secondMin,
+    DrawPane("##second", second, secondStyle, secondMin,
              horizontal ? ImVec2(secondSize, height) : ImVec2(width, secondSize), context);
 }
 

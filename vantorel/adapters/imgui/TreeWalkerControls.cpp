@@ -199,7 +199,7 @@ void TreeWalker::DrawField(Toolkit::FieldBase& field, const ElementState& state,
         partContext.alignTextToFrame = true;
         ::ImGui::SetCursorScreenPos(box.min);
         const Drawn drawn =
-            DrawNode(label, std::move(labelStyle), Slot{box.min.x, labelWidth, std::nullopt}, partContext);
+            DrawNode(label, labelStyle, Slot{box.min.x, labelWidth, std::nullopt}, partContext);
         if (numericLabel) {
             DrawLabelDragHandle(field, drawn);
         }
@@ -210,7 +210,7 @@ void TreeWalker::DrawField(Toolkit::FieldBase& field, const ElementState& state,
                            : fieldKind == FieldKind::Choice ? Role::ChoiceInput
                                                             : Role::Normal;
         ::ImGui::SetCursorScreenPos(ImVec2(inputX, box.min.y));
-        DrawNode(input, std::move(inputStyle), Slot{inputX, inputWidth, box.height}, partContext);
+        DrawNode(input, inputStyle, Slot{inputX, inputWidth, box.height}, partContext);
     }
 }
 

@@ -147,8 +147,7 @@ void TreeWalker::DrawListRow(const Platform::Handle<Toolkit::BaseListControl>& h
             records_.Close(record, selectableMin, selectableMax, *::ImGui::GetWindowDrawList());
         } else if (Style rowStyle = row->ResolveStyle(); rowStyle.display != Toolkit::Display::None) {
             ::ImGui::SetCursorScreenPos(rowMin);
-            DrawNode(ElementHandle(row), std::move(rowStyle), Slot{rowMin.x, rowWidth, itemHeight},
-                     rowContext);
+            DrawNode(ElementHandle(row), rowStyle, Slot{rowMin.x, rowWidth, itemHeight}, rowContext);
         }
         if (static_cast<std::size_t>(rowContext.rowRecord) < records_.GetCount()) {
             HitRecord& record = records_[static_cast<std::size_t>(rowContext.rowRecord)];
@@ -180,8 +179,8 @@ void TreeWalker::DrawCells(Toolkit::MultiColumnListControl& table, Element& row,
             continue;
         }
         const ImVec2 min = ::ImGui::GetCursorScreenPos();
-        DrawNode(ElementHandle(cell), std::move(cellStyle),
-                 Slot{min.x, ::ImGui::GetContentRegionAvail().x, itemHeight}, context);
+        DrawNode(ElementHandle(cell), cellStyle, Slot{min.x, ::ImGui::GetContentRegionAvail().x, itemHeight},
+                 context);
     }
 }
 
