@@ -4,6 +4,7 @@
 #include "vantorel/platform/toolkit/Controls.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantorel::Adapters::ImGui::Testing {
@@ -87,6 +88,37 @@ TEST_F(InputTest, DoubleClicksAndKeysReachTheElements) {
     EXPECT_TRUE(field.GetTextInput().IsFocused());
     PressF2();
     EXPECT_EQ(renames, 1);
+}
+
+// Whether Dear ImGui drew a tooltip window this frame.
+bool TooltipShown() {
+    const ImDrawData* data = ::ImGui::GetDrawData();
+    for (int list = 0; list < data->CmdListsCount; ++list) {
+        const char* owner = data->CmdLists[list]->_OwnerName;
+        if (owner != nullptr && std::string_view(owner).starts_with("##Tooltip")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest element with a tooltip shows it once the mouse has rested on it for the delay.
+TEST_F(InputTest, ATooltipShowsAfterTheMouseRestsOnItsElement) {
+    auto& field = Add(std::make_unique<Toolkit::FloatField>("Speed"));
+    field.SetTooltip("Metres per second");
+    auto& plain = Add(std::make_unique<Toolkit::Label>("Plain"));
+    Frames(2);
+
+    MoveMouse(PointIn(field.GetTextInput()));
+    const float delayFrames = drawer_->GetOptions().tooltipDelay / ::ImGui::GetIO().DeltaTime;
+    Frames(static_cast<int>(delayFrames * 0.8f));
+    EXPECT_FALSE(TooltipShown());
+    Frames(static_cast<int>(delayFrames * 0.4f));
+    EXPECT_TRUE(TooltipShown());
+
+    MoveMouse(PointIn(plain));
+    Frames(2);
+    EXPECT_FALSE(TooltipShown());
 }
 
 } // namespace
