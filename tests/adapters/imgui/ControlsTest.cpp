@@ -74,6 +74,27 @@ TEST_F(ControlsTest, ADelayedFloatFieldCommitsWhenTheEditEnds) {
     }
 }
 
+// The press that ends an edit reaches the elements first, so the field commits before the button's
+// handler runs, wherever the button is drawn.
+TEST_F(ControlsTest, AButtonPressedWhileTypingSeesTheCommittedValue) {
+    auto& above = Add(std::make_unique<Toolkit::Button>("Above"));
+    auto& speed = Add(std::make_unique<Toolkit::FloatField>("Speed"));
+    speed.SetDelayed(true);
+    auto& below = Add(std::make_unique<Toolkit::Button>("Below"));
+    std::vector<float> seen;
+    const Subscription pressedAbove = above.Clicked().Subscribe([&] { seen.push_back(speed.GetValue()); });
+    const Subscription pressedBelow = below.Clicked().Subscribe([&] { seen.push_back(speed.GetValue()); });
+    Frames(2);
+
+    Click(PointIn(speed.GetTextInput(), ImVec2(0.9f, 0.5f)));
+    Type("5");
+    Click(PointIn(above));
+    Click(PointIn(speed.GetTextInput(), ImVec2(0.9f, 0.5f)));
+    Type("6");
+    Click(PointIn(below));
+    EXPECT_EQ(seen, (std::vector<float>{5.0f, 56.0f}));
+}
+
 // Code that moves the focus moves Dear ImGui's edit with it: a field focused from code takes the
 // typing, and one whose focus code takes away stops taking it.
 TEST_F(ControlsTest, FocusFromCodeStartsAnEditAndTakingItAwayEndsIt) {

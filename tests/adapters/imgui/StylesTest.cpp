@@ -3,6 +3,7 @@
 
 #include "vantorel/platform/toolkit/Containers.h"
 #include "vantorel/platform/toolkit/Controls.h"
+#include "vantorel/platform/toolkit/Templates.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +82,25 @@ TEST_F(StylesTest, ColoursAndRowsFollowTheStyle) {
     EXPECT_NEAR(wide.GetLayout().x + wide.GetLayout().width + spacing, fixed.GetLayout().x, 0.5f);
     EXPECT_TRUE(DrawnIn(Platform::Color::Red(), name.GetLayout(), GetOrigin()));
     EXPECT_TRUE(DrawnIn(*row.GetStyle().backgroundColor, row.GetLayout(), GetOrigin()));
+}
+
+TEST_F(StylesTest, StyleSheetsSetTheLabelColumn) {
+    std::string error;
+    const auto sheet = Toolkit::StyleSheet::Parse(
+        R"({"rules": [{"selector": ".field-label", "style": {"width": 80}},
+                      {"selector": "#Wide .field-label", "style": {"width": 150}}]})",
+        &error);
+    ASSERT_NE(sheet, nullptr) << error;
+    panel_.GetRoot().AddStyleSheet(*sheet);
+    auto& speed = Add(std::make_unique<Toolkit::FloatField>("Speed"));
+    auto& wide =
+        Add(std::make_unique<Toolkit::Element>("Wide")).Add(std::make_unique<Toolkit::FloatField>("Range"));
+    Frames(2);
+
+    const float spacing = ::ImGui::GetStyle().ItemSpacing.x;
+    EXPECT_FLOAT_EQ(speed.GetLabelElement().GetLayout().width, 80.0f);
+    EXPECT_FLOAT_EQ(speed.GetInputElement().GetLayout().x, speed.GetLayout().x + 80.0f + spacing);
+    EXPECT_FLOAT_EQ(wide.GetInputElement().GetLayout().x, wide.GetLayout().x + 150.0f + spacing);
 }
 
 TEST_F(StylesTest, AClickOnAFoldoutHeaderClosesItAndItsContentMakesRoom) {
