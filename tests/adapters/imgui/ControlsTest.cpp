@@ -32,6 +32,28 @@ TEST_F(ControlsTest, AClickPressesTheButtonWhoseHandlerMayRemoveItsOwnPanelConte
     EXPECT_EQ(panel_.GetRoot().GetChildCount(), 0u);
 }
 
+// Closing the panel from one of its buttons: the drawer stops drawing it, whether or not the handler
+// destroys the drawer as well.
+TEST_F(ControlsTest, AHandlerMayDestroyThePanelAndTheDrawerThatDrawsIt) {
+    for (const bool drawerToo : {false, true}) {
+        SCOPED_TRACE(drawerToo ? "panel and drawer" : "panel");
+        auto panel = std::make_unique<Toolkit::Panel>();
+        drawer_ = std::make_unique<PanelDrawer>(*panel);
+        auto& close = panel->GetRoot().Add(std::make_unique<Toolkit::Button>("Close"));
+        const Subscription closing = close.Clicked().Subscribe([&] {
+            if (drawerToo) {
+                drawer_.reset();
+            }
+            panel.reset();
+        });
+        Frames(2);
+        Click(PointIn(close));
+        EXPECT_EQ(panel, nullptr);
+        EXPECT_EQ(drawer_ == nullptr, drawerToo);
+        Frames(2);
+    }
+}
+
 // A delayed number field keeps its value while the text is typed and takes it when the edit ends,
 // whichever way it ends.
 TEST_F(ControlsTest, ADelayedFloatFieldCommitsWhenTheEditEnds) {

@@ -45,13 +45,12 @@ struct TextEditState {
 /// A scrolled region's offset as last reported to the toolkit, to tell the user's scrolling from code's.
 struct ScrollState {
     float reported = 0.0f;
-    /// Code moved the offset: Dear ImGui takes it at the next frame, so this frame reports nothing.
-    bool settling = false;
 };
 
 /// The tab Dear ImGui was last asked to show, to tell the user's pick from code's.
 struct TabState {
     Platform::Handle<Platform::Toolkit::Element> expected;
+    /// Dear ImGui was asked to select `expected` and has not shown it yet (it selects at the next frame).
     bool settling = false;
 };
 
@@ -90,7 +89,6 @@ public:
     [[nodiscard]] const ElementState* Find(const Platform::Toolkit::Element& element) const;
     /// Forgets the states of elements that are gone or were not drawn since `oldestFrame`.
     void Prune(std::uint64_t oldestFrame);
-    [[nodiscard]] std::size_t GetCount() const { return states_.size(); }
 
 private:
     std::unordered_map<const Platform::Toolkit::Element*, ElementState> states_;

@@ -44,6 +44,9 @@ public:
     template <class Begin, class End>
     void Run(Begin begin, End end) {
         const Handle<PanelDrawer> self(&owner_);
+        if (!IsAlive(self)) {
+            return; // the panel is gone
+        }
         Guarded([&] { panel_.Update(); });
         if (!IsAlive(self)) {
             return;
@@ -73,9 +76,9 @@ public:
     DrawerOptions options;
 
 private:
-    // The drawer and its panel both still exist. The drawer is checked first: once it is gone, so is
-    // this object.
-    bool IsAlive(const Handle<PanelDrawer>& self) const { return self && root_; }
+    // The drawer and its panel both still exist. Static, as it may be asked once this object is gone
+    // with its drawer.
+    static bool IsAlive(const Handle<PanelDrawer>& self) { return self && self->impl_->root_; }
 
     bool DispatchInput(const Handle<PanelDrawer>& self);
     void Press(std::size_t button, ImVec2 mouse, const Handle<PanelDrawer>& self);
@@ -87,7 +90,7 @@ private:
     };
     [[nodiscard]] PressedRow RowOf(const HitRecord& record) const;
     void ClickRow(const PressedRow& row);
-    void OpenContextMenu(const Handle<Toolkit::Element>& target);
+    void OpenContextMenu(const Handle<Toolkit::Element>& target, const Handle<PanelDrawer>& self);
     void ShowTooltip();
     void DrawContextMenu();
     bool ApplyLayouts(const Handle<PanelDrawer>& self);
@@ -182,7 +185,7 @@ void PanelDrawer::Impl::Press(std::size_t button, ImVec2 mouse, const Handle<Pan
         return;
     }
     if (kButtons[button] == Toolkit::MouseButton::Right) {
-        OpenContextMenu(target);
+        OpenContextMenu(target, self);
         return;
     }
     if (kButtons[button] != Toolkit::MouseButton::Left) {
@@ -266,7 +269,8 @@ void PanelDrawer::Impl::Release(std::size_t button, ImVec2 mouse, const Handle<P
     }
 }
 
-void PanelDrawer::Impl::OpenContextMenu(const Handle<Toolkit::Element>& target) {
+void PanelDrawer::Impl::OpenContextMenu(const Handle<Toolkit::Element>& target,
+                                        const Handle<PanelDrawer>& self) {
     for (Toolkit::Element* element = target.Get(); element != nullptr; element = element->GetParent()) {
         if (!element->HasContextMenu()) {
             continue;
@@ -274,7 +278,7 @@ void PanelDrawer::Impl::OpenContextMenu(const Handle<Toolkit::Element>& target) 
         const Handle<Toolkit::Element> owner(element);
         std::optional<Toolkit::ContextMenu> menu;
         Guarded([&] { menu = element->BuildContextMenu(); });
-        if (owner && menu && !menu->GetActions().empty()) {
+        if (IsAlive(self) && owner && menu && !menu->GetActions().empty()) {
             contextMenu_ = std::move(menu);
             contextOwner_ = owner;
             ::ImGui::OpenPopup(kContextMenuId);
