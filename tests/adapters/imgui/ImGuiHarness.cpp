@@ -63,7 +63,12 @@ void ImGuiHarness::Frame() {
     ::ImGui::NewFrame();
     ::ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
     ::ImGui::SetNextWindowSize(display_);
-    if (drawer_) {
+    if (drawer_ && inChildRegion_) {
+        ::ImGui::Begin("Host", nullptr, kWindowFlags);
+        ::ImGui::TextUnformatted("The host's own line");
+        drawer_->DrawChild("Panel");
+        ::ImGui::End();
+    } else if (drawer_) {
         drawer_->Draw("Panel", nullptr, kWindowFlags);
     }
     ::ImGui::Render();
@@ -162,7 +167,8 @@ void ImGuiHarness::PressKeyIndex(int index) {
 #endif
 
 ImVec2 ImGuiHarness::GetOrigin() const {
-    return ::ImGui::GetStyle().WindowPadding;
+    const ImVec2 padding = ::ImGui::GetStyle().WindowPadding;
+    return ImVec2(padding.x, padding.y + (inChildRegion_ ? ::ImGui::GetTextLineHeightWithSpacing() : 0.0f));
 }
 
 float ImGuiHarness::GetWindowContentRight() const {

@@ -23,7 +23,8 @@ protected:
     explicit ImGuiHarness(ImVec2 display = ImVec2(800.0f, 600.0f));
     ~ImGuiHarness() override;
 
-    /// One frame: the drawer draws the panel, then Dear ImGui renders.
+    /// One frame: the drawer draws the panel, then Dear ImGui renders. The panel has the window to
+    /// itself, or with `inChildRegion` a child region under a line of the host's own.
     void Frame();
     void Frames(int count);
 
@@ -50,6 +51,7 @@ protected:
         return panel_.GetRoot().Add(std::move(element));
     }
 
+    bool inChildRegion_ = false;
     Toolkit::Panel panel_;
     std::unique_ptr<PanelDrawer> drawer_ = std::make_unique<PanelDrawer>(panel_);
 

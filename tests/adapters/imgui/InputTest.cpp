@@ -90,6 +90,20 @@ TEST_F(InputTest, DoubleClicksAndKeysReachTheElements) {
     EXPECT_EQ(renames, 1);
 }
 
+// In a child region of the host's window, the panel's pixels start at the region's top left.
+TEST_F(InputTest, APanelDrawnInAChildRegionTakesItsInputThere) {
+    inChildRegion_ = true;
+    auto& button = Add(std::make_unique<Toolkit::Button>("Apply"));
+    int applied = 0;
+    const Subscription counted = button.Clicked().Subscribe([&] { ++applied; });
+    Frames(2);
+    EXPECT_FLOAT_EQ(panel_.GetRoot().GetLayout().y, 0.0f);
+    EXPECT_FLOAT_EQ(panel_.GetRoot().GetLayout().width, GetWindowContentRight() - GetOrigin().x);
+
+    Click(PointIn(button));
+    EXPECT_EQ(applied, 1);
+}
+
 // Whether Dear ImGui drew a tooltip window this frame.
 bool TooltipShown() {
     const ImDrawData* data = ::ImGui::GetDrawData();

@@ -50,8 +50,9 @@ struct DrawerOptions {
 /// the frame, in order, each on an element that is checked to be still alive: any of them may rebuild
 /// or destroy the tree.
 ///
-/// Main thread only. The drawer keeps a reference to the panel: draw no more once the panel is gone. A
-/// handler may destroy the panel, or the drawer, while it draws: the drawer notices and stops. Paint
+/// Main thread only. The drawer keeps a reference to the panel and watches its root: once the panel is
+/// gone it draws nothing. A handler may destroy the panel, or the drawer, while it draws: the drawer
+/// notices and stops. Paint
 /// routines and choice formatters only draw and read, and what they throw is logged.
 class PanelDrawer final : public Platform::Object {
 public:
