@@ -311,6 +311,7 @@ private:
     std::vector<std::function<void(ContextMenu&)>> contextMenuBuilders_;
     std::function<void(Painter2D&, const Rect&)> paint_;
     std::uint64_t repaintVersion_ = 0;
+    std::uint64_t bindingsFrame_ = 0; // the panel's frame whose bindings update reached this element
     std::vector<const StyleSheet*> styleSheets_;
     Event<std::string_view> bindablePropertyChanged_;
 

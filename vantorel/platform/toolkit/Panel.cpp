@@ -33,17 +33,29 @@ void CollectTree(Element& element, std::vector<Handle<Element>>& elements) {
 } // namespace
 
 void Panel::Update() {
+    ++frame_;
+    UpdateBindingsOfTree();
     // The tree as it is now: what handlers add waits for the next frame, what they remove is skipped.
     std::vector<Handle<Element>> elements;
     CollectTree(*root_, elements);
     for (const Handle<Element>& element : elements) {
         if (Element* alive = element.Get(); alive != nullptr && alive->GetPanel() == this) {
-            alive->UpdateBindings();
+            alive->OnUpdate();
         }
     }
+    // Rows that lists realised just now are drawn this frame: their bindings run before that.
+    UpdateBindingsOfTree();
+}
+
+void Panel::UpdateBindingsOfTree() {
+    std::vector<Handle<Element>> elements;
+    CollectTree(*root_, elements);
     for (const Handle<Element>& element : elements) {
-        if (Element* alive = element.Get(); alive != nullptr && alive->GetPanel() == this) {
-            alive->OnUpdate();
+        Element* alive = element.Get();
+        // Once a frame each: the second pass only reaches what the first did not see.
+        if (alive != nullptr && alive->GetPanel() == this && alive->bindingsFrame_ != frame_) {
+            alive->bindingsFrame_ = frame_;
+            alive->UpdateBindings();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "vantorel/platform/toolkit/ElementEvents.h"
 #include "vantorel/platform/toolkit/Scheduler.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Vantorel::Platform::Toolkit {
@@ -30,7 +31,8 @@ public:
     void ClearFocus() { SetFocus(nullptr); }
 
     /// The frame's update: every due binding of every element, then each element's OnUpdate, parents
-    /// before children. Elements added meanwhile wait for the next update; removed ones are skipped.
+    /// before children, then the bindings of the elements that an OnUpdate made (a list's new rows),
+    /// so that they show their data in the same frame. Removed elements are skipped.
     void Update();
 
 private:
@@ -40,11 +42,13 @@ private:
     /// and then FocusIn on the one that gains it. A request made by one of those handlers is taken
     /// up when it returns, so no element hears FocusIn and FocusOut out of order.
     void SetFocus(Element* element);
+    void UpdateBindingsOfTree();
 
     Scheduler scheduler_;
     Handle<Element> focused_;
     Handle<Element> requested_;
     bool changingFocus_ = false;
+    std::uint64_t frame_ = 0;
     std::unique_ptr<Element> root_;
 };
 
