@@ -185,9 +185,13 @@ void TreeWalker::DrawField(Toolkit::FieldBase& field, const ElementState& state,
     Style labelStyle = label->ResolveStyle();
     Style inputStyle = input->ResolveStyle();
     const bool showLabel = labelStyle.display != Toolkit::Display::None && !field.GetLabel().empty();
+    // Parts laid out side by side in a field's input (a vector's X, Y, Z) take only the room their
+    // labels need; fields stacked in one (a curve's parameters) keep the label column, so they line up.
+    const Toolkit::Element* parent = field.GetParent();
+    const bool compact = context.inFieldInput && parent != nullptr &&
+                         parent->ResolveStyle().flexDirection == Toolkit::FlexDirection::Row;
     const float labelWidth =
-        showLabel ? LabelColumnWidth(field.GetLabelElement(), labelStyle, box.width, context.inFieldInput)
-                  : 0.0f;
+        showLabel ? LabelColumnWidth(field.GetLabelElement(), labelStyle, box.width, compact) : 0.0f;
     const float inputX = box.min.x + (showLabel ? labelWidth + ::ImGui::GetStyle().ItemSpacing.x : 0.0f);
     const float inputWidth = std::max(0.0f, box.min.x + box.width - inputX);
     const bool numericLabel = state.numericLabel;

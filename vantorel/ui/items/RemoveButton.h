@@ -6,14 +6,14 @@
 
 namespace Vantorel::Common::UI {
 
-/// A button without text that removes the item of its cell; its icon and size come from its style
-/// sheet. Templates may hold one under its class name.
+/// A button without text that removes the item of its cell; its size and colours come from its style
+/// sheet, its cross is painted over them. Templates may hold one under its class name.
 class RemoveButton : public Platform::Toolkit::Button {
 public:
     static constexpr std::string_view TypeName = "RemoveButton";
     static constexpr std::string_view StyleClass = "remove-button";
 
-    RemoveButton() = default;
+    RemoveButton();
 
     /// Registers the element type with the templates; done once before the first template loads.
     static void RegisterElementType();

@@ -32,6 +32,7 @@ public:
     using RootView = typename TListBase::RootView;
     using NameCell = BaseNameItemView<ItemViewModel, RootView>;
     using ControlsCell = ControlsItemView<ItemViewModel, RootView>;
+    static constexpr float ControlsColumnWidth = 28.0f;
 
     static constexpr std::string_view NameColumnName = "Name";
     static constexpr std::string_view ControlsColumnName = "Controls";
@@ -63,8 +64,9 @@ protected:
     void RegisterNameColumn(Platform::Toolkit::MultiColumnListControl& listView) {
         this->RegisterColumn(listView, NameColumnName, GetNameColumnTitle()).stretchable = true;
     }
+    /// Just wide enough for a remove button.
     void RegisterControlsColumn(Platform::Toolkit::MultiColumnListControl& listView) {
-        this->RegisterColumn(listView, ControlsColumnName, {});
+        this->RegisterColumn(listView, ControlsColumnName, {}).width = ControlsColumnWidth;
     }
 
     std::unique_ptr<Platform::Toolkit::Element> OnMakeCell(std::string_view columnName) override {
