@@ -14,20 +14,10 @@ namespace Vantorel::Common::UI {
 /// rebinding, and drives a sub view (the editor of the selected item). `TListBase` is the list view
 /// over the control, one- or multi-column.
 template <class TListBase, class TSubView>
-class MainListView : public TListBase, public virtual IMainView<TSubView> {
-public:
-    [[nodiscard]] TSubView* GetSubView() const final { return subView_.Get(); }
-    /// Stores the sub view, then OnInitSubView.
-    void InitSubView(TSubView* subView) final {
-        subView_.Set(subView);
-        OnInitSubView(subView);
-    }
-
+class MainListView : public WithSubView<TListBase, TSubView> {
 protected:
     explicit MainListView(std::string visualAssetPath)
-        : TListBase(std::move(visualAssetPath)) {}
-
-    virtual void OnInitSubView(TSubView* /*subView*/) {}
+        : WithSubView<TListBase, TSubView>(std::move(visualAssetPath)) {}
 
     void OnSelectedIndexChanged(std::int32_t index) final {
         if (auto* viewModel = this->GetViewModel()) {
@@ -76,8 +66,6 @@ private:
             this->SetSelectedIndex(0);
         }
     }
-
-    SubViewReference<TSubView> subView_;
 };
 
 template <class TListViewModel, class TItemViewModel, class TSubView, class TRootView>

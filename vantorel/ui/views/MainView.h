@@ -18,36 +18,33 @@ public:
     virtual void InitSubView(TSubView* subView) = 0;
 };
 
-/// The sub pane a main view drives: referenced, never owned.
-template <class TSubView>
-class SubViewReference {
+/// Adds to a view `TBase` the sub pane it drives: referenced, never owned, introduced once. The
+/// main views, the named main views and the main lists share it.
+template <class TBase, class TSubView>
+class WithSubView : public TBase, public virtual IMainView<TSubView> {
 public:
-    [[nodiscard]] TSubView* Get() const { return subView_.Get(); }
-    void Set(TSubView* subView) { subView_ = subView; }
+    [[nodiscard]] TSubView* GetSubView() const final { return subView_.Get(); }
+    /// Stores the sub view, then OnInitSubView.
+    void InitSubView(TSubView* subView) final {
+        subView_ = subView;
+        OnInitSubView(subView);
+    }
+
+protected:
+    using TBase::TBase;
+
+    /// Main views hand the sub view on to their lists here.
+    virtual void OnInitSubView(TSubView* /*subView*/) {}
 
 private:
     Platform::Handle<TSubView> subView_;
 };
 
 template <class TViewModel, class TSubView, class TRootView>
-class MainView : public RootViewMemberOf<TViewModel, TRootView>, public virtual IMainView<TSubView> {
-public:
-    [[nodiscard]] TSubView* GetSubView() const final { return subView_.Get(); }
-    /// Stores the sub view, then OnInitSubView.
-    void InitSubView(TSubView* subView) final {
-        subView_.Set(subView);
-        OnInitSubView(subView);
-    }
-
+class MainView : public WithSubView<RootViewMemberOf<TViewModel, TRootView>, TSubView> {
 protected:
     explicit MainView(std::string visualAssetPath)
-        : RootViewMemberOf<TViewModel, TRootView>(std::move(visualAssetPath)) {}
-
-    /// Main views hand the sub view on to their lists here.
-    virtual void OnInitSubView(TSubView* /*subView*/) {}
-
-private:
-    SubViewReference<TSubView> subView_;
+        : WithSubView<RootViewMemberOf<TViewModel, TRootView>, TSubView>(std::move(visualAssetPath)) {}
 };
 
 } // namespace Vantorel::Common::UI

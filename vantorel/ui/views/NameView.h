@@ -65,22 +65,10 @@ private:
 
 /// A named item that drives a sub pane.
 template <class TViewModel, class TSubView, class TRootView>
-class NameMainView : public NameView<TViewModel, TRootView>, public virtual IMainView<TSubView> {
-public:
-    [[nodiscard]] TSubView* GetSubView() const final { return subView_.Get(); }
-    void InitSubView(TSubView* subView) final {
-        subView_.Set(subView);
-        OnInitSubView(subView);
-    }
-
+class NameMainView : public WithSubView<NameView<TViewModel, TRootView>, TSubView> {
 protected:
     explicit NameMainView(std::string visualAssetPath)
-        : NameView<TViewModel, TRootView>(std::move(visualAssetPath)) {}
-
-    virtual void OnInitSubView(TSubView* /*subView*/) {}
-
-private:
-    SubViewReference<TSubView> subView_;
+        : WithSubView<NameView<TViewModel, TRootView>, TSubView>(std::move(visualAssetPath)) {}
 };
 
 } // namespace Vantorel::Common::UI

@@ -12,27 +12,10 @@ namespace Vantorel::Common::UI {
 /// A view of a tree without view model of its own. Its root view comes from its parent; members
 /// push it on to their child views in OnRootViewChanged.
 template <class TRootView>
-class RootViewMember : public BaseView, public virtual IRootViewMemberOf<TRootView> {
-public:
-    [[nodiscard]] TRootView* GetRootView() const final { return rootView_.Get(); }
-    /// Nothing for the root view held already; otherwise OnRootViewChanged.
-    void SetRootView(TRootView* rootView) final {
-        if (rootView_.Set(rootView)) {
-            OnRootViewChanged(rootView);
-        }
-    }
-    /// The root view's flags; false without one.
-    [[nodiscard]] bool IsRuntime() const final { return rootView_.IsRuntime(); }
-    [[nodiscard]] bool IsRuntimeUI() const final { return rootView_.IsRuntimeUI(); }
-
+class RootViewMember : public WithRootView<BaseView, TRootView> {
 protected:
     explicit RootViewMember(std::string visualAssetPath)
-        : BaseView(std::move(visualAssetPath)) {}
-
-    virtual void OnRootViewChanged(TRootView* /*rootView*/) {}
-
-private:
-    RootViewReference<TRootView> rootView_;
+        : WithRootView<BaseView, TRootView>(std::move(visualAssetPath)) {}
 };
 
 /// A view of a tree bound to a view model. After every UpdateView it switches to runtime mode when

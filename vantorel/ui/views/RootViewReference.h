@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/common/ui/ViewRoles.h"
 #include "vantorel/platform/core/Handle.h"
 
 namespace Vantorel::Common::UI {
@@ -29,6 +30,33 @@ public:
 
 private:
     Platform::Handle<TRootView> rootView_;
+};
+
+/// Makes an element `TBase` a member of a root view's tree: the root comes from its parent, and the
+/// element answers the root's flags. Views without a view model of their own and the root-view fields
+/// share it.
+template <class TBase, class TRootView>
+class WithRootView : public TBase, public virtual IRootViewMemberOf<TRootView> {
+public:
+    [[nodiscard]] TRootView* GetRootView() const final { return rootView_.Get(); }
+    /// Nothing for the root view held already; otherwise OnRootViewChanged.
+    void SetRootView(TRootView* rootView) final {
+        if (rootView_.Set(rootView)) {
+            OnRootViewChanged(rootView);
+        }
+    }
+    /// The root view's flags; false without one.
+    [[nodiscard]] bool IsRuntime() const final { return rootView_.IsRuntime(); }
+    [[nodiscard]] bool IsRuntimeUI() const final { return rootView_.IsRuntimeUI(); }
+
+protected:
+    using TBase::TBase;
+
+    /// Members push the root view on to their child views here.
+    virtual void OnRootViewChanged(TRootView* /*rootView*/) {}
+
+private:
+    RootViewReference<TRootView> rootView_;
 };
 
 } // namespace Vantorel::Common::UI
