@@ -268,6 +268,19 @@ protected:
     }
 
     /// A new model for CreateItem; editor lists give it its links here.
+    /// CreateModel(modelType) named `name`, then TryCreateItem: the new item, or null when the model
+    /// cannot be made or the add is refused. The name lists check the name first.
+    TItemViewModel* CreateNamedItem(const Platform::Type* modelType, const std::string& name) {
+        ItemModelPtr model = CreateModel(modelType);
+        if (!model) {
+            return nullptr;
+        }
+        model->SetName(name);
+        TItemViewModel* item = nullptr;
+        TryCreateItem(std::move(model), item);
+        return item;
+    }
+
     [[nodiscard]] virtual ItemModelPtr CreateModel(const Platform::Type* runtimeType) {
         return ModelFactory<TItemModel>::Create(runtimeType);
     }

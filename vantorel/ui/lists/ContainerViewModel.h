@@ -52,14 +52,7 @@ public:
         if (name.empty() || !this->GetModel() || Contains(name)) {
             return nullptr;
         }
-        ItemModelPtr model = this->CreateModel(modelType);
-        if (!model) {
-            return nullptr;
-        }
-        model->SetName(name);
-        TItemViewModel* item = nullptr;
-        this->TryCreateItem(std::move(model), item);
-        return item;
+        return this->CreateNamedItem(modelType, name);
     }
 
     /// Renames the item and re-keys its entry in the container model at the same place, then raises

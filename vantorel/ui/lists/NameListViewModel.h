@@ -35,14 +35,7 @@ public:
         if (name.empty() || Contains(name)) {
             return nullptr;
         }
-        ItemModelPtr model = this->CreateModel(modelType);
-        if (!model) {
-            return nullptr;
-        }
-        model->SetName(name);
-        TItemViewModel* item = nullptr;
-        this->TryCreateItem(std::move(model), item);
-        return item;
+        return this->CreateNamedItem(modelType, name);
     }
 
     /// Renames the item and moves its model in the storage from the old name to the new one at the
