@@ -72,7 +72,7 @@ TEST(CustomFieldTest, ClonesItsTemplateIntoTheInputAreaOnce) {
 }
 
 TEST(CustomFieldTest, WithoutATemplateTheInputAreaStaysEmpty) {
-    for (std::string path : {std::string(), std::string("Tests/Fields/Nowhere")}) {
+    for (const std::string& path : {std::string(), std::string("Tests/Fields/Nowhere")}) {
         SCOPED_TRACE(path);
         CountingField field("Curve", path);
         field.Initialize();

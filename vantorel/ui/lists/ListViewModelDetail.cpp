@@ -57,6 +57,7 @@ std::vector<std::int32_t> MatchItemsToModels(std::span<const ModelKey> items,
     return modelOfItem;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy on purpose, see the declaration.
 bool RenameEntry(std::string oldName, const std::string& newName, const RenameSteps& steps) {
     steps.setName(newName);
     if (!steps.removeEntry(oldName)) {
