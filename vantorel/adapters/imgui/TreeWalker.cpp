@@ -136,7 +136,11 @@ TreeWalker::Drawn TreeWalker::DrawNode(const ElementHandle& handle, Style style,
         ::ImGui::GetWindowDrawList()->AddRectFilled(min, ImVec2(min.x + width, min.y + knownHeight),
                                                     ::ImGui::GetColorU32(ToImVec4(*style.backgroundColor)));
     }
-    if (!context.hidden && element.HasPaint()) {
+    // A paint routine draws over the element's own widget (a button's face), and under its children
+    // (a graph's marker layer lies over the graph).
+    const bool paints = !context.hidden && element.HasPaint();
+    const bool paintsUnderChildren = element.GetChildCount() > 0;
+    if (paints && paintsUnderChildren) {
         PaintElement(element, state, min, ImVec2(width, knownHeight));
     }
     const Box content{ImVec2(min.x + padding.left, min.y + padding.top),
@@ -147,6 +151,9 @@ TreeWalker::Drawn TreeWalker::DrawNode(const ElementHandle& handle, Style style,
     ::ImGui::BeginGroup();
     DrawContent(element, state, style, content, context);
     ::ImGui::EndGroup();
+    if (paints && !paintsUnderChildren) {
+        PaintElement(element, state, min, ImVec2(width, knownHeight));
+    }
     const float contentHeight = ::ImGui::GetItemRectMax().y - min.y + padding.bottom;
     const float drawnHeight = std::max(height.value_or(style.minHeight.value_or(0.0f)), contentHeight);
     ::ImGui::SetCursorScreenPos(start);

@@ -107,8 +107,22 @@ void TreeWalker::DrawButton(Toolkit::Button& button, const Style& style, const B
     ::ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, share);
     label_ = button.GetText();
     label_ += "###button";
+    // A button with a colour of its own shows it, a little lighter under the mouse, darker when held.
+    int colours = 0;
+    if (style.backgroundColor) {
+        const ImVec4 colour = ToImVec4(*style.backgroundColor);
+        auto scaled = [&colour](float factor) {
+            return ImVec4(std::min(colour.x * factor, 1.0f), std::min(colour.y * factor, 1.0f),
+                          std::min(colour.z * factor, 1.0f), colour.w);
+        };
+        ::ImGui::PushStyleColor(ImGuiCol_Button, colour);
+        ::ImGui::PushStyleColor(ImGuiCol_ButtonHovered, scaled(1.2f));
+        ::ImGui::PushStyleColor(ImGuiCol_ButtonActive, scaled(0.8f));
+        colours = 3;
+    }
     const bool pressed =
         ::ImGui::Button(label_.c_str(), ImVec2(std::max(box.width, 1.0f), box.height.value_or(0.0f)));
+    ::ImGui::PopStyleColor(colours);
     ::ImGui::PopStyleVar();
     if (pressed) {
         Later(button, [](Toolkit::Button& clicked) { clicked.Press(); });
