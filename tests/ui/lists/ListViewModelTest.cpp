@@ -325,6 +325,14 @@ TEST_F(ListViewModelTest, AMoveByTheListControlThenItsNotificationKeepsBothInSte
     EXPECT_EQ(NamesOf(list_), "C A B");
     EXPECT_EQ(NamesOf(*parts_), "C A B");
     EXPECT_EQ(Item(0)->GetIndex(), 0);
+    EXPECT_EQ(asset_.records, (std::vector<std::string>{"Move Item: PartModel"})) << "the document follows";
+
+    // Without a root there is nothing to record in, and the entry moves all the same.
+    const auto parts = NewParts({"A", "B", "C"});
+    PartListViewModel rootless;
+    rootless.Init(parts);
+    rootless.NotifyItemIndexChanged(2, 0);
+    EXPECT_EQ(NamesOf(*parts), "C A B");
 }
 
 // Renaming.

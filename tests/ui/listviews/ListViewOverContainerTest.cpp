@@ -82,8 +82,9 @@ TEST(ListViewOverAContainer, DragRemoveAndRenameReachTheContainerModelOnce) {
     ASSERT_EQ(menu.GetActions().size(), 2u);
     menu.Choose(1); // Remove A
     EXPECT_EQ(NamesOf(*parts), "C B");
-    EXPECT_EQ(asset.records, (std::vector<std::string>{
-                                 "Remove Item: " + std::string(Platform::TypeOf<PartModel>().GetName())}));
+    const std::string partType(Platform::TypeOf<PartModel>().GetName());
+    EXPECT_EQ(asset.records,
+              (std::vector<std::string>{"Move Item: " + partType, "Remove Item: " + partType}));
 
     panel.Update();
     panel.Update();
