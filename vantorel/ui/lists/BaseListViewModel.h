@@ -310,7 +310,7 @@ protected:
     /// outside the list), then raises ItemIndexChanged and runs OnItemIndexChanged. Mirror lists call
     /// it when the list they mirror moved.
     void HandleItemIndexChanged(std::int32_t sourceIndex, std::int32_t destIndex) {
-        Extensions::ListExtension::Move(items_, ToIndex(sourceIndex), ToIndex(destIndex));
+        Common::Extensions::ListExtension::Move(items_, ToIndex(sourceIndex), ToIndex(destIndex));
         RaiseItemIndexChanged(sourceIndex, destIndex);
         OnItemIndexChanged(sourceIndex, destIndex);
     }
