@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 
 #include <string>

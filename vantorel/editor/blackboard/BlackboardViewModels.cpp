@@ -10,8 +10,9 @@ const std::string& VariableViewModel::GetName() const {
 }
 
 void VariableViewModel::SetName(const std::string& name) {
-    RecordChange(!GetModel() || name == GetModel()->GetName(), "VariableViewModel Name Changed: " + name,
-                 [this, name] { GetModel()->SetName(name); }, "Name");
+    RecordChange(
+        !GetModel() || name == GetModel()->GetName(), "VariableViewModel Name Changed: " + name,
+        [this, name] { GetModel()->SetName(name); }, "Name");
 }
 
 Platform::Value VariableViewModel::GetProperty(std::string_view name) const {

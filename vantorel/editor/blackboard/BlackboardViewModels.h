@@ -14,8 +14,8 @@ class BlackboardViewModel;
 
 /// One variable of the Blackboard tab.
 class VariableViewModel final : public BaseItemViewModel<Common::Variable, BlackboardViewModel>,
-                                 public virtual Common::UI::INameViewModel,
-                                 public Platform::Toolkit::INotifyBindablePropertyChanged {
+                                public virtual Common::UI::INameViewModel,
+                                public Platform::Toolkit::INotifyBindablePropertyChanged {
 public:
     /// The model's name; "None" without a model or name.
     [[nodiscard]] const std::string& GetName() const override;
@@ -23,10 +23,13 @@ public:
 
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override { return ViewModelBase::PropertyChanged(); }
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
 };
 
 /// The intelligence's blackboard, in the designer's order.
-class BlackboardViewModel final : public ContainerViewModel<Common::BlackboardModel, Common::Variable, VariableViewModel> {};
+class BlackboardViewModel final
+    : public ContainerViewModel<Common::BlackboardModel, Common::Variable, VariableViewModel> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -72,7 +72,8 @@ protected:
 template <class TModel, class TItemModel, class TItemViewModel>
 using BaseListViewModel = Common::UI::BaseListViewModel<TModel, TItemModel, TItemViewModel, CognaraViewModel>;
 template <class TModel, class TItemModel, class TItemViewModel>
-using ContainerViewModel = Common::UI::ContainerViewModel<TModel, TItemModel, TItemViewModel, CognaraViewModel>;
+using ContainerViewModel =
+    Common::UI::ContainerViewModel<TModel, TItemModel, TItemViewModel, CognaraViewModel>;
 template <class TModel, class TItemModel, class TItemViewModel>
 using NameListViewModel = Common::UI::NameListViewModel<TModel, TItemModel, TItemViewModel, CognaraViewModel>;
 
@@ -92,16 +93,19 @@ using ControlsItemView = Common::UI::ControlsItemView<TItemViewModel, CognaraVie
 template <class TListViewModel, class TItemViewModel>
 using BasicListView = Common::UI::BasicListView<TListViewModel, TItemViewModel, CognaraView>;
 template <class TListViewModel, class TItemViewModel, class TSubView>
-using MainBasicListView = Common::UI::MainBasicListView<TListViewModel, TItemViewModel, TSubView, CognaraView>;
+using MainBasicListView =
+    Common::UI::MainBasicListView<TListViewModel, TItemViewModel, TSubView, CognaraView>;
 template <class TListViewModel, class TItemViewModel>
 using NameValueListView = Common::UI::NameValueListView<TListViewModel, TItemViewModel, CognaraView>;
 
 template <class TListViewModel, class TItemViewModel>
 using ItemCreatorView = Common::UI::BaseItemCreatorView<TListViewModel, TItemViewModel, CognaraView>;
 template <class TListViewModel, class TItemViewModel>
-using BasicTypeItemCreatorView = Common::UI::BasicTypeItemCreatorView<TListViewModel, TItemViewModel, CognaraView>;
+using BasicTypeItemCreatorView =
+    Common::UI::BasicTypeItemCreatorView<TListViewModel, TItemViewModel, CognaraView>;
 template <class TListViewModel, class TItemViewModel>
-using NameTypeItemCreatorView = Common::UI::NameTypeItemCreatorView<TListViewModel, TItemViewModel, CognaraView>;
+using NameTypeItemCreatorView =
+    Common::UI::NameTypeItemCreatorView<TListViewModel, TItemViewModel, CognaraView>;
 template <class TListViewModel, class TItemViewModel>
 using NameItemCreatorView = Common::UI::NameItemCreatorView<TListViewModel, TItemViewModel, CognaraView>;
 

@@ -12,7 +12,8 @@ struct LoomworkResourcePaths {
     static constexpr std::string_view IntelligenceView_Dark = "Loomwork/IntelligenceView_Dark";
     static constexpr std::string_view IntelligenceTabMainView = "Loomwork/IntelligenceTabMainView";
     static constexpr std::string_view DecisionMakerMainView = "Loomwork/DecisionMakerMainView";
-    static constexpr std::string_view DecisionMainViewIntelligenceTab = "Loomwork/DecisionMainViewIntelligenceTab";
+    static constexpr std::string_view DecisionMainViewIntelligenceTab =
+        "Loomwork/DecisionMainViewIntelligenceTab";
     static constexpr std::string_view DecisionMainView = "Loomwork/DecisionMainView";
     static constexpr std::string_view ConsiderationView = "Loomwork/ConsiderationView";
     static constexpr std::string_view NameView = "Loomwork/NameView";

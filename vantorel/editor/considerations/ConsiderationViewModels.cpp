@@ -10,8 +10,9 @@ const std::string& ConsiderationItemViewModel::GetName() const {
 }
 
 void ConsiderationItemViewModel::SetName(const std::string& name) {
-    RecordChange(!GetModel() || name == GetModel()->GetName(), "ConsiderationItemViewModel Name Changed: " + name,
-                 [this, name] { GetModel()->SetName(name); }, "Name");
+    RecordChange(
+        !GetModel() || name == GetModel()->GetName(), "ConsiderationItemViewModel Name Changed: " + name,
+        [this, name] { GetModel()->SetName(name); }, "Name");
 }
 
 Platform::Value ConsiderationItemViewModel::GetProperty(std::string_view name) const {

@@ -13,9 +13,10 @@ namespace Vantorel::Cognara::UI {
 class ConsiderationListViewModel;
 
 /// One consideration of the Consideration tab.
-class ConsiderationItemViewModel final : public BaseItemViewModel<ConsiderationModel, ConsiderationListViewModel>,
-                                 public virtual Common::UI::INameViewModel,
-                                 public Platform::Toolkit::INotifyBindablePropertyChanged {
+class ConsiderationItemViewModel final
+    : public BaseItemViewModel<ConsiderationModel, ConsiderationListViewModel>,
+      public virtual Common::UI::INameViewModel,
+      public Platform::Toolkit::INotifyBindablePropertyChanged {
 public:
     /// The model's name; "None" without a model or name.
     [[nodiscard]] const std::string& GetName() const override;
@@ -23,10 +24,14 @@ public:
 
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override { return ViewModelBase::PropertyChanged(); }
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
 };
 
 /// The intelligence's considerations, in the designer's order.
-class ConsiderationListViewModel final : public ContainerViewModel<ConsiderationContainerModel, ConsiderationModel, ConsiderationItemViewModel> {};
+class ConsiderationListViewModel final
+    : public ContainerViewModel<ConsiderationContainerModel, ConsiderationModel, ConsiderationItemViewModel> {
+};
 
 } // namespace Vantorel::Cognara::UI

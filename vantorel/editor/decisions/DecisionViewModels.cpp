@@ -10,8 +10,9 @@ const std::string& DecisionItemViewModel::GetName() const {
 }
 
 void DecisionItemViewModel::SetName(const std::string& name) {
-    RecordChange(!GetModel() || name == GetModel()->GetName(), "DecisionItemViewModel Name Changed: " + name,
-                 [this, name] { GetModel()->SetName(name); }, "Name");
+    RecordChange(
+        !GetModel() || name == GetModel()->GetName(), "DecisionItemViewModel Name Changed: " + name,
+        [this, name] { GetModel()->SetName(name); }, "Name");
 }
 
 Platform::Value DecisionItemViewModel::GetProperty(std::string_view name) const {

@@ -14,8 +14,8 @@ class DecisionListViewModel;
 
 /// One decision of the Decision tab.
 class DecisionItemViewModel final : public BaseItemViewModel<DecisionModel, DecisionListViewModel>,
-                                 public virtual Common::UI::INameViewModel,
-                                 public Platform::Toolkit::INotifyBindablePropertyChanged {
+                                    public virtual Common::UI::INameViewModel,
+                                    public Platform::Toolkit::INotifyBindablePropertyChanged {
 public:
     /// The model's name; "None" without a model or name.
     [[nodiscard]] const std::string& GetName() const override;
@@ -23,10 +23,13 @@ public:
 
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override { return ViewModelBase::PropertyChanged(); }
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
 };
 
 /// The intelligence's decisions, in the designer's order.
-class DecisionListViewModel final : public ContainerViewModel<DecisionContainerModel, DecisionModel, DecisionItemViewModel> {};
+class DecisionListViewModel final
+    : public ContainerViewModel<DecisionContainerModel, DecisionModel, DecisionItemViewModel> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -10,8 +10,9 @@ const std::string& InputItemViewModel::GetName() const {
 }
 
 void InputItemViewModel::SetName(const std::string& name) {
-    RecordChange(!GetModel() || name == GetModel()->GetName(), "InputItemViewModel Name Changed: " + name,
-                 [this, name] { GetModel()->SetName(name); }, "Name");
+    RecordChange(
+        !GetModel() || name == GetModel()->GetName(), "InputItemViewModel Name Changed: " + name,
+        [this, name] { GetModel()->SetName(name); }, "Name");
 }
 
 Platform::Value InputItemViewModel::GetProperty(std::string_view name) const {

@@ -23,10 +23,13 @@ public:
 
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override { return ViewModelBase::PropertyChanged(); }
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
 };
 
 /// The intelligence's inputs, in the designer's order.
-class InputListViewModel final : public ContainerViewModel<InputContainerModel, InputModel, InputItemViewModel> {};
+class InputListViewModel final
+    : public ContainerViewModel<InputContainerModel, InputModel, InputItemViewModel> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -12,13 +12,15 @@ namespace Vantorel::Cognara::UI {
 class InputNormalizationTabSubView : public CognaraViewMember {};
 
 /// The list pane of the Input Normalization tab.
-class InputNormalizationTabMainView : public MainView<InputNormalizationListViewModel, InputNormalizationTabSubView> {
+class InputNormalizationTabMainView
+    : public MainView<InputNormalizationListViewModel, InputNormalizationTabSubView> {
 public:
     InputNormalizationTabMainView()
         : MainView(std::string()) {}
 };
 
 /// The Input Normalization tab: its list beside the selected item's detail.
-class InputNormalizationTabSplitView : public SplitView<InputNormalizationTabMainView, InputNormalizationTabSubView> {};
+class InputNormalizationTabSplitView
+    : public SplitView<InputNormalizationTabMainView, InputNormalizationTabSubView> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -10,8 +10,9 @@ const std::string& InputNormalizationItemViewModel::GetName() const {
 }
 
 void InputNormalizationItemViewModel::SetName(const std::string& name) {
-    RecordChange(!GetModel() || name == GetModel()->GetName(), "InputNormalizationItemViewModel Name Changed: " + name,
-                 [this, name] { GetModel()->SetName(name); }, "Name");
+    RecordChange(
+        !GetModel() || name == GetModel()->GetName(), "InputNormalizationItemViewModel Name Changed: " + name,
+        [this, name] { GetModel()->SetName(name); }, "Name");
 }
 
 Platform::Value InputNormalizationItemViewModel::GetProperty(std::string_view name) const {

@@ -13,9 +13,10 @@ namespace Vantorel::Cognara::UI {
 class InputNormalizationListViewModel;
 
 /// One input normalization of the Input Normalization tab.
-class InputNormalizationItemViewModel final : public BaseItemViewModel<InputNormalizationModel, InputNormalizationListViewModel>,
-                                 public virtual Common::UI::INameViewModel,
-                                 public Platform::Toolkit::INotifyBindablePropertyChanged {
+class InputNormalizationItemViewModel final
+    : public BaseItemViewModel<InputNormalizationModel, InputNormalizationListViewModel>,
+      public virtual Common::UI::INameViewModel,
+      public Platform::Toolkit::INotifyBindablePropertyChanged {
 public:
     /// The model's name; "None" without a model or name.
     [[nodiscard]] const std::string& GetName() const override;
@@ -23,10 +24,14 @@ public:
 
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override { return ViewModelBase::PropertyChanged(); }
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
 };
 
 /// The intelligence's input normalizations, in the designer's order.
-class InputNormalizationListViewModel final : public ContainerViewModel<InputNormalizationContainerModel, InputNormalizationModel, InputNormalizationItemViewModel> {};
+class InputNormalizationListViewModel final
+    : public ContainerViewModel<InputNormalizationContainerModel, InputNormalizationModel,
+                                InputNormalizationItemViewModel> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -17,10 +17,12 @@ namespace Vantorel::Cognara::UI {
 using Platform::Toolkit::Tab;
 
 CognaraView::CognaraView()
-    : CognaraView(false) {}
+    : CognaraView(false) {
+}
 
 CognaraView::CognaraView(bool isRuntimeUI)
-    : RootView(isRuntimeUI, (EnsureEditorElementTypes(), std::string(LoomworkResourcePaths::IntelligenceView))) {
+    : RootView(isRuntimeUI,
+               (EnsureEditorElementTypes(), std::string(LoomworkResourcePaths::IntelligenceView))) {
     GetStyle().flexGrow = 1.0f;
     LoadStyleSheets(false);
 }
@@ -65,20 +67,24 @@ void CognaraView::InitView() {
     targetFilterTabMainView_ = AddSplitView<TargetFilterTabSplitView>(targetFilterTab_.Get());
     considerationTabMainView_ = AddSplitView<ConsiderationTabSplitView>(considerationTab_.Get());
     inputTabMainView_ = AddSplitView<InputTabSplitView>(inputTab_.Get());
-    inputNormalizationTabMainView_ = AddSplitView<InputNormalizationTabSplitView>(inputNormalizationTab_.Get());
+    inputNormalizationTabMainView_ =
+        AddSplitView<InputNormalizationTabSplitView>(inputNormalizationTab_.Get());
     blackboardTabMainView_ = AddSplitView<BlackboardTabSplitView>(blackboardTab_.Get());
 }
 
 void CognaraView::ClearView() {
-    for (Tab* tab : {intelligenceTab_.Get(), decisionTab_.Get(), targetFilterTab_.Get(), considerationTab_.Get(),
-                     inputTab_.Get(), inputNormalizationTab_.Get(), blackboardTab_.Get()}) {
+    for (Tab* tab :
+         {intelligenceTab_.Get(), decisionTab_.Get(), targetFilterTab_.Get(), considerationTab_.Get(),
+          inputTab_.Get(), inputNormalizationTab_.Get(), blackboardTab_.Get()}) {
         if (tab != nullptr) {
             tab->Clear();
         }
     }
 }
 
-void CognaraView::ClearViewModel() { SetViewModel(nullptr); }
+void CognaraView::ClearViewModel() {
+    SetViewModel(nullptr);
+}
 
 void CognaraView::OnUpdateView(CognaraViewModel* viewModel) {
     RootView::OnUpdateView(viewModel);
@@ -109,15 +115,33 @@ void CognaraView::Activate(Tab* tab) {
     }
 }
 
-void CognaraView::SelectDecisionTab() { Activate(decisionTab_.Get()); }
-void CognaraView::SelectDecisionTab(std::int32_t /*itemIndex*/) { Activate(decisionTab_.Get()); }
-void CognaraView::SelectTargetFilterTab() { Activate(targetFilterTab_.Get()); }
-void CognaraView::SelectTargetFilterTab(std::int32_t /*itemIndex*/) { Activate(targetFilterTab_.Get()); }
-void CognaraView::SelectConsiderationTab() { Activate(considerationTab_.Get()); }
-void CognaraView::SelectConsiderationTab(std::int32_t /*itemIndex*/) { Activate(considerationTab_.Get()); }
-void CognaraView::SelectInputTab() { Activate(inputTab_.Get()); }
-void CognaraView::SelectInputNormalizationTab() { Activate(inputNormalizationTab_.Get()); }
-void CognaraView::SelectBlackboardTab() { Activate(blackboardTab_.Get()); }
+void CognaraView::SelectDecisionTab() {
+    Activate(decisionTab_.Get());
+}
+void CognaraView::SelectDecisionTab(std::int32_t /*itemIndex*/) {
+    Activate(decisionTab_.Get());
+}
+void CognaraView::SelectTargetFilterTab() {
+    Activate(targetFilterTab_.Get());
+}
+void CognaraView::SelectTargetFilterTab(std::int32_t /*itemIndex*/) {
+    Activate(targetFilterTab_.Get());
+}
+void CognaraView::SelectConsiderationTab() {
+    Activate(considerationTab_.Get());
+}
+void CognaraView::SelectConsiderationTab(std::int32_t /*itemIndex*/) {
+    Activate(considerationTab_.Get());
+}
+void CognaraView::SelectInputTab() {
+    Activate(inputTab_.Get());
+}
+void CognaraView::SelectInputNormalizationTab() {
+    Activate(inputNormalizationTab_.Get());
+}
+void CognaraView::SelectBlackboardTab() {
+    Activate(blackboardTab_.Get());
+}
 
 bool CognaraView::IsIntelligenceTabActive() const {
     const Platform::Toolkit::TabView* tabView = tabView_.Get();

@@ -60,7 +60,9 @@ public:
     [[nodiscard]] InputNormalizationTabMainView* GetInputNormalizationTabMainView() const {
         return inputNormalizationTabMainView_.Get();
     }
-    [[nodiscard]] BlackboardTabMainView* GetBlackboardTabMainView() const { return blackboardTabMainView_.Get(); }
+    [[nodiscard]] BlackboardTabMainView* GetBlackboardTabMainView() const {
+        return blackboardTabMainView_.Get();
+    }
 
     /// The tab host and its tabs, as found in the template; null when the template lacks them.
     [[nodiscard]] Platform::Toolkit::TabView* GetTabView() const { return tabView_.Get(); }
@@ -69,7 +71,9 @@ public:
     [[nodiscard]] Platform::Toolkit::Tab* GetTargetFilterTab() const { return targetFilterTab_.Get(); }
     [[nodiscard]] Platform::Toolkit::Tab* GetConsiderationTab() const { return considerationTab_.Get(); }
     [[nodiscard]] Platform::Toolkit::Tab* GetInputTab() const { return inputTab_.Get(); }
-    [[nodiscard]] Platform::Toolkit::Tab* GetInputNormalizationTab() const { return inputNormalizationTab_.Get(); }
+    [[nodiscard]] Platform::Toolkit::Tab* GetInputNormalizationTab() const {
+        return inputNormalizationTab_.Get();
+    }
     [[nodiscard]] Platform::Toolkit::Tab* GetBlackboardTab() const { return blackboardTab_.Get(); }
 
 protected:

@@ -22,8 +22,8 @@ std::shared_ptr<TPart> Share(const std::shared_ptr<CognaraModel>& model, TPart& 
 void CognaraContextViewModel::OnRegisterModelEvents(const ModelPtr& model) {
     const std::shared_ptr<Cognara>& runtime = model->GetRuntime();
     context_ = runtime->GetContext();
-    runtimeContextChanged_ =
-        runtime->ContextChanged.Subscribe([this](const CognaraContext& context) { OnContextChanged(context); });
+    runtimeContextChanged_ = runtime->ContextChanged.Subscribe(
+        [this](const CognaraContext& context) { OnContextChanged(context); });
 }
 
 void CognaraContextViewModel::OnUnregisterModelEvents(const ModelPtr& /*model*/) {
@@ -42,13 +42,14 @@ void CognaraContextViewModel::OnContextChanged(const CognaraContext& context) {
 }
 
 CognaraViewModel::CognaraViewModel()
-    : contextViewModel_(std::make_unique<CognaraContextViewModel>()),
-      blackboardViewModel_(std::make_unique<BlackboardViewModel>()),
-      decisionListViewModel_(std::make_unique<DecisionListViewModel>()),
-      targetFilterListViewModel_(std::make_unique<TargetFilterListViewModel>()),
-      considerationListViewModel_(std::make_unique<ConsiderationListViewModel>()),
-      inputListViewModel_(std::make_unique<InputListViewModel>()),
-      inputNormalizationListViewModel_(std::make_unique<InputNormalizationListViewModel>()) {}
+    : contextViewModel_(std::make_unique<CognaraContextViewModel>())
+    , blackboardViewModel_(std::make_unique<BlackboardViewModel>())
+    , decisionListViewModel_(std::make_unique<DecisionListViewModel>())
+    , targetFilterListViewModel_(std::make_unique<TargetFilterListViewModel>())
+    , considerationListViewModel_(std::make_unique<ConsiderationListViewModel>())
+    , inputListViewModel_(std::make_unique<InputListViewModel>())
+    , inputNormalizationListViewModel_(std::make_unique<InputNormalizationListViewModel>()) {
+}
 
 // Members go first, while this root still answers their last calls.
 CognaraViewModel::~CognaraViewModel() {
@@ -77,20 +78,24 @@ void CognaraViewModel::SetEnableCompensationFactor(bool enable) {
     if (!model || enable == model->GetEnableCompensationFactor()) {
         return;
     }
-    Record("CognaraViewModel EnableCompensationFactor Changed: " + Platform::Value::From(enable).ToString(),
-           [model, enable] { model->SetEnableCompensationFactor(enable); }, false);
+    Record(
+        "CognaraViewModel EnableCompensationFactor Changed: " + Platform::Value::From(enable).ToString(),
+        [model, enable] { model->SetEnableCompensationFactor(enable); }, false);
     MakeDecision();
 }
 
-float CognaraViewModel::GetMomentumBonus() const { return GetModel() ? GetModel()->GetMomentumBonus() : 0.0f; }
+float CognaraViewModel::GetMomentumBonus() const {
+    return GetModel() ? GetModel()->GetMomentumBonus() : 0.0f;
+}
 
 void CognaraViewModel::SetMomentumBonus(float bonus) {
     const ModelPtr& model = GetModel();
     if (!model) {
         return;
     }
-    Record("CognaraViewModel MomentumBonus Changed: " + Platform::Value::From(bonus).ToString(),
-           [model, bonus] { model->SetMomentumBonus(bonus); }, false);
+    Record(
+        "CognaraViewModel MomentumBonus Changed: " + Platform::Value::From(bonus).ToString(),
+        [model, bonus] { model->SetMomentumBonus(bonus); }, false);
     MakeDecision();
 }
 
@@ -165,12 +170,10 @@ void CognaraViewModel::OnModelChanged(const ModelPtr& newModel) {
     contextViewModel_->SetModel(newModel);
     blackboardViewModel_->SetModel(model ? Share(newModel, model->GetBlackboard()) : nullptr);
     inputListViewModel_->SetModel(model ? Share(newModel, model->GetInputs()) : nullptr);
-    inputNormalizationListViewModel_->SetModel(
-        model ? Share(newModel, model->GetInputNormalizations()) : nullptr);
-    considerationListViewModel_->SetModel(model ? Share(newModel, model->GetConsiderations())
-                                                : nullptr);
-    targetFilterListViewModel_->SetModel(model ? Share(newModel, model->GetTargetFilters())
-                                               : nullptr);
+    inputNormalizationListViewModel_->SetModel(model ? Share(newModel, model->GetInputNormalizations())
+                                                     : nullptr);
+    considerationListViewModel_->SetModel(model ? Share(newModel, model->GetConsiderations()) : nullptr);
+    targetFilterListViewModel_->SetModel(model ? Share(newModel, model->GetTargetFilters()) : nullptr);
     decisionListViewModel_->SetModel(model ? Share(newModel, model->GetDecisions()) : nullptr);
     if (!model) {
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/targetfilters/TargetFilterViewModels.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
+#include "vantorel/editor/targetfilters/TargetFilterViewModels.h"
 
 #include <string>
 

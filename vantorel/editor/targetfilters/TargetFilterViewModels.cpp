@@ -10,8 +10,9 @@ const std::string& TargetFilterItemViewModel::GetName() const {
 }
 
 void TargetFilterItemViewModel::SetName(const std::string& name) {
-    RecordChange(!GetModel() || name == GetModel()->GetName(), "TargetFilterItemViewModel Name Changed: " + name,
-                 [this, name] { GetModel()->SetName(name); }, "Name");
+    RecordChange(
+        !GetModel() || name == GetModel()->GetName(), "TargetFilterItemViewModel Name Changed: " + name,
+        [this, name] { GetModel()->SetName(name); }, "Name");
 }
 
 Platform::Value TargetFilterItemViewModel::GetProperty(std::string_view name) const {

@@ -13,9 +13,10 @@ namespace Vantorel::Cognara::UI {
 class TargetFilterListViewModel;
 
 /// One target filter of the Target Filter tab.
-class TargetFilterItemViewModel final : public BaseItemViewModel<TargetFilterModel, TargetFilterListViewModel>,
-                                 public virtual Common::UI::INameViewModel,
-                                 public Platform::Toolkit::INotifyBindablePropertyChanged {
+class TargetFilterItemViewModel final
+    : public BaseItemViewModel<TargetFilterModel, TargetFilterListViewModel>,
+      public virtual Common::UI::INameViewModel,
+      public Platform::Toolkit::INotifyBindablePropertyChanged {
 public:
     /// The model's name; "None" without a model or name.
     [[nodiscard]] const std::string& GetName() const override;
@@ -23,10 +24,13 @@ public:
 
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
     bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override { return ViewModelBase::PropertyChanged(); }
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
 };
 
 /// The intelligence's target filters, in the designer's order.
-class TargetFilterListViewModel final : public ContainerViewModel<TargetFilterContainerModel, TargetFilterModel, TargetFilterItemViewModel> {};
+class TargetFilterListViewModel final
+    : public ContainerViewModel<TargetFilterContainerModel, TargetFilterModel, TargetFilterItemViewModel> {};
 
 } // namespace Vantorel::Cognara::UI
