@@ -4,10 +4,13 @@
 #include "vantorel/common/reflection/TypeUtils.h"
 #include "vantorel/decision/models/CognaraAsset.h"
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/inputs/InputTabViews.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
+#include "vantorel/editor/normalizations/InputNormalizationTabViews.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/toolkit/DataBinding.h"
+#include "vantorel/platform/toolkit/ListControls.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,36 @@ protected:
         OpenSkirmish(runtime);
         passCounter_ = ViewModel().GetContextViewModel().ContextChanged().Subscribe(
             [this](const CognaraContext&) { ++passes_; });
+    }
+
+    /// The list controls of the two tabs, and their detail editors.
+    [[nodiscard]] Platform::Toolkit::MultiColumnListControl& InputRows() {
+        return *View().GetInputTabMainView()->GetListView()->GetListView();
+    }
+    [[nodiscard]] Platform::Toolkit::MultiColumnListControl& NormalizationRows() {
+        return *View().GetInputNormalizationTabMainView()->GetListView()->GetListView();
+    }
+    [[nodiscard]] InputView& InputEditor() {
+        return *View().GetInputTabMainView()->GetSubView()->GetInputView();
+    }
+    [[nodiscard]] InputNormalizationView& NormalizationEditor() {
+        return *View().GetInputNormalizationTabMainView()->GetSubView()->GetInputNormalizationView();
+    }
+    [[nodiscard]] Platform::Toolkit::Element& Cell(Platform::Toolkit::MultiColumnListControl& rows,
+                                                   std::size_t row, std::string_view column) {
+        return *rows.GetCell(*rows.GetRow(row), column);
+    }
+    /// The user clicks the row, and a frame runs.
+    void Select(Platform::Toolkit::MultiColumnListControl& rows, std::size_t row) {
+        rows.ClickRow(row);
+        panel_.Update();
+    }
+    /// The user types `text` into a text input and then clicks elsewhere; a frame runs.
+    void Type(Platform::Toolkit::TextInput& input, const std::string& text) {
+        input.Focus();
+        input.EditText(text);
+        panel_.ClearFocus();
+        panel_.Update();
     }
 
     /// A model read afresh from the stored text.
