@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ private:
     Platform::Subscription subscription_;
 };
 
+/// `*pointer`; a test that reaches a missing element fails there instead of crashing.
+template <class T>
+[[nodiscard]] T& Existing(T* pointer) {
+    if (pointer == nullptr) {
+        throw std::logic_error("an element the test needs is missing");
+    }
+    return *pointer;
+}
+
 class ScoringTabFixture : public EditorFixture {
 protected:
     [[nodiscard]] InputListViewModel& Inputs() { return ViewModel().GetInputListViewModel(); }
@@ -53,14 +63,10 @@ protected:
         return ViewModel().GetInputNormalizationListViewModel();
     }
     [[nodiscard]] InputItemViewModel& Input(const std::string& name) {
-        InputItemViewModel* item = Inputs().GetItemByName(name);
-        EXPECT_NE(item, nullptr) << name;
-        return *item;
+        return Existing(Inputs().GetItemByName(name));
     }
     [[nodiscard]] InputNormalizationItemViewModel& Normalization(const std::string& name) {
-        InputNormalizationItemViewModel* item = Normalizations().GetItemByName(name);
-        EXPECT_NE(item, nullptr) << name;
-        return *item;
+        return Existing(Normalizations().GetItemByName(name));
     }
 
     /// Decision passes run since the editor opened.
@@ -71,22 +77,27 @@ protected:
             [this](const CognaraContext&) { ++passes_; });
     }
 
+    /// The editor's root view, checked.
+    [[nodiscard]] CognaraView& RootView() { return Existing(controller_.GetView()); }
+
     /// The list controls of the two tabs, and their detail editors.
     [[nodiscard]] Platform::Toolkit::MultiColumnListControl& InputRows() {
-        return *View().GetInputTabMainView()->GetListView()->GetListView();
+        return Existing(Existing(Existing(RootView().GetInputTabMainView()).GetListView()).GetListView());
     }
     [[nodiscard]] Platform::Toolkit::MultiColumnListControl& NormalizationRows() {
-        return *View().GetInputNormalizationTabMainView()->GetListView()->GetListView();
+        return Existing(
+            Existing(Existing(RootView().GetInputNormalizationTabMainView()).GetListView()).GetListView());
     }
     [[nodiscard]] InputView& InputEditor() {
-        return *View().GetInputTabMainView()->GetSubView()->GetInputView();
+        return Existing(Existing(Existing(RootView().GetInputTabMainView()).GetSubView()).GetInputView());
     }
     [[nodiscard]] InputNormalizationView& NormalizationEditor() {
-        return *View().GetInputNormalizationTabMainView()->GetSubView()->GetInputNormalizationView();
+        return Existing(Existing(Existing(RootView().GetInputNormalizationTabMainView()).GetSubView())
+                            .GetInputNormalizationView());
     }
     [[nodiscard]] Platform::Toolkit::Element& Cell(Platform::Toolkit::MultiColumnListControl& rows,
                                                    std::size_t row, std::string_view column) {
-        return *rows.GetCell(*rows.GetRow(row), column);
+        return Existing(rows.GetCell(Existing(rows.GetRow(row)), column));
     }
     /// The user clicks the row, and a frame runs.
     void Select(Platform::Toolkit::MultiColumnListControl& rows, std::size_t row) {
