@@ -1,5 +1,8 @@
 #include "editor/EditorFixture.h"
 #include "editor/status/StatusFakes.h"
+#include "vantorel/editor/common/EditorResourcePaths.h"
+#include "vantorel/platform/toolkit/Templates.h"
+#include "vantorel/ui/LoomworkResources.h"
 
 #include <gtest/gtest.h>
 
@@ -172,8 +175,15 @@ TEST(WinnerStatusNameItemView, TheWinnerMarkGoesOnTheRowOnlyWhenItChanges) {
 
     cell.UpdateView(&list.Item(0)); // rebinding in edit mode keeps the mark
     EXPECT_TRUE(cell.IsWinner());
+
+    // The status lists' sheet marks the winner's text: a table draws the cells, not the row.
+    Common::UI::EnsureLoomworkResources();
+    shown.view.AddStyleSheet(
+        Require(Platform::Toolkit::Resources::LoadStyleSheet(LoomworkResourcePaths::StatusListView)));
+    EXPECT_TRUE(Require(cell.Query<Platform::Toolkit::Label>()).ResolveStyle().color.has_value());
     cell.SetIsWinner(false);
     EXPECT_FALSE(shown.Row(0).HasClass("winner"));
+    EXPECT_FALSE(Require(cell.Query<Platform::Toolkit::Label>()).ResolveStyle().color.has_value());
 }
 
 class WinnerInRuntimeMode : public Fixtures::EditorFixture {};
