@@ -40,7 +40,11 @@ constexpr float HudHeight = 40.0f;
 constexpr float MaxFrameTime = 0.1f; // seconds; a longer frame (a stall) is stepped as this
 constexpr float FontSize = 17.0f;
 constexpr float Margin = 8.0f;
-constexpr float EditorShare = 0.58f; // of the window's width, while the editor is open beside the level
+// The editor beside the level takes this share of the window's width, at least room for its tabs'
+// headers, and never more than MaxEditorShare, so that the level stays in view.
+constexpr float EditorShare = 0.55f;
+constexpr float MinEditorWidth = 700.0f; // pixels
+constexpr float MaxEditorShare = 0.75f;
 
 /// A proper font when the system has one, else ImGui's own.
 void LoadFont(ImGuiIO& io) {
@@ -162,7 +166,7 @@ struct Controls {
     bool escape = false; // this frame: quits unless it closed the editor
     bool paused = false;
     bool showLabels = true;
-    std::optional<ImVec2> click; // this frame, on the level
+    std::optional<ImVec2> click; // this frame; the level's unless the editor's window is under it
 
     void BeginFrame() {
         escape = false;
@@ -173,8 +177,7 @@ struct Controls {
         const ImGuiIO& io = ImGui::GetIO();
         if (event.type == SDL_QUIT) {
             quit = true;
-        } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
-                   !io.WantCaptureMouse) {
+        } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
             click = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && !io.WantTextInput) {
             switch (event.key.keysym.sym) {
@@ -327,9 +330,6 @@ std::optional<int> RunWindow(GameScene& game) {
             keyboard.Handle(event);
             controls.Handle(event);
         }
-        if (controls.click) {
-            OpenClickedAgent(renderer, *controls.click, editor);
-        }
         const bool editorWasOpen = editor.IsVisible();
         const float frameTime = loop.BeginFrame();
         const auto now = Clock::now();
@@ -341,8 +341,14 @@ std::optional<int> RunWindow(GameScene& game) {
         ++frames;
 
         loop.BeginDrawing();
+        // Only now does Dear ImGui know what lies under the mouse where it is this frame.
+        if (controls.click && !ImGui::GetIO().WantCaptureMouse) {
+            OpenClickedAgent(renderer, *controls.click, editor);
+        }
         const ImVec2 display = ImGui::GetIO().DisplaySize;
-        const float levelWidth = editor.IsVisible() ? display.x * (1.0f - EditorShare) : display.x;
+        const float editorWidth =
+            std::min(std::max(display.x * EditorShare, MinEditorWidth), display.x * MaxEditorShare);
+        const float levelWidth = editor.IsVisible() ? display.x - editorWidth : display.x;
         ImDrawList& list = *ImGui::GetBackgroundDrawList();
         renderer.SetMarked(FindShownAgent(game, editor));
         renderer.Draw(list, {Margin, HudHeight}, {levelWidth - 2.0f * Margin, display.y - HudHeight - Margin},
