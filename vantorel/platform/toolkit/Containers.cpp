@@ -59,8 +59,9 @@ bool Foldout::ApplyAttribute(std::string_view name, std::string_view value) {
     return BaseField<bool>::ApplyAttribute(name, value);
 }
 
-ScrollView::ScrollView()
-    : content_(&Add(std::make_unique<Element>("content"))) {
+// The content area is made in the body: until it exists, Add puts children on the view itself.
+ScrollView::ScrollView() {
+    content_ = &Add(std::make_unique<Element>("content"));
     content_->AddClass("scroll-view-content");
 }
 

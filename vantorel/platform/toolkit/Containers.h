@@ -31,6 +31,7 @@ public:
     void SetText(std::string text) { SetLabel(std::move(text)); }
     /// Children added to a foldout go to its content area.
     [[nodiscard]] Element& GetContent() const { return GetInputElement(); }
+    [[nodiscard]] Element& GetChildTarget() override { return GetContent(); }
     /// "text", and "value" ("true" open, "false" closed).
     bool ApplyAttribute(std::string_view name, std::string_view value) override;
 
@@ -46,6 +47,8 @@ public:
     /// What scrolls: add the scrolled elements here.
     [[nodiscard]] Element& GetContent() const { return *content_; }
     [[nodiscard]] Element& GetContentContainer() override { return *content_; }
+    /// The scrolled area, once it exists.
+    [[nodiscard]] Element& GetChildTarget() override { return content_ != nullptr ? *content_ : *this; }
     [[nodiscard]] float GetScrollOffset() const { return scrollOffset_; }
     void SetScrollOffset(float offset) { scrollOffset_ = offset; }
 

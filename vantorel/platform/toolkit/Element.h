@@ -90,12 +90,13 @@ public:
     /// True for this element and its descendants.
     [[nodiscard]] bool Contains(const Element& element) const;
 
-    /// Appends `child`; a child joins this element's panel, if any, before this returns. Throws
-    /// std::invalid_argument for null.
+    /// Appends `child` to GetChildTarget(); the child joins this element's panel, if any, before
+    /// this returns. Throws std::invalid_argument for null.
     template <std::derived_from<Element> T>
     T& Add(std::unique_ptr<T> child) {
         T* added = child.get();
-        InsertChild(children_.size(), std::move(child));
+        Element& target = GetChildTarget();
+        target.InsertChild(target.children_.size(), std::move(child));
         return *added;
     }
     /// As Add, before the child now at `index` (at the end for the child count). Throws
@@ -103,7 +104,7 @@ public:
     template <std::derived_from<Element> T>
     T& Insert(std::size_t index, std::unique_ptr<T> child) {
         T* added = child.get();
-        InsertChild(index, std::move(child));
+        GetChildTarget().InsertChild(index, std::move(child));
         return *added;
     }
 
@@ -181,6 +182,10 @@ public:
     /// Where children of this element in a template go, and where views add their content: the
     /// element itself, or an inner area (a scroll view's content, a foldout's body, a field's input).
     [[nodiscard]] virtual Element& GetContentContainer() { return *this; }
+    /// Where Add and Insert put a child: the element itself, or, for a container whose children
+    /// are its content (a foldout's body, a scroll view's scrolled area), that inner area. Parts a
+    /// control builds in its own constructors stay its own children.
+    [[nodiscard]] virtual Element& GetChildTarget() { return *this; }
     /// A template's attribute ("text", "label", ...); false for one the element does not know.
     virtual bool ApplyAttribute(std::string_view name, std::string_view value);
     /// Runs once a frame from Panel::Update, after the bindings, parents before children.
