@@ -1,6 +1,7 @@
 // The Input Normalization tab driven as the user drives it: the input popup, the raw value typed
 // beside it, and how both follow the Input tab's additions, renames and removals.
 #include "editor/inputs/ScoringTabFixture.h"
+#include "vantorel/editor/objecteditor/VariableReferenceField.h"
 #include "vantorel/platform/toolkit/Containers.h"
 #include "vantorel/platform/toolkit/Controls.h"
 #include "vantorel/ui/fields/ValueField.h"
@@ -136,6 +137,25 @@ TEST_F(InputNormalizationTabViewTest, ARawValueTypedHerePreviewsTheNormalizedInp
     EXPECT_FLOAT_EQ(Input("MyHealth").GetValueObject().Get<float>(), 30.0f);
     EXPECT_FLOAT_EQ(Fixtures::Existing(NormalizationEditor().GetNormalizedInputField()).GetValue(), 0.5f);
     EXPECT_EQ(Passes(), before + 1);
+}
+
+TEST_F(InputNormalizationTabViewTest, AParameterChangedInTheObjectEditorRecomputesAtOnce) {
+    OpenCountingPasses();
+    Input("Distance").SetValueObject(Platform::Value::From(10.0f));
+    Select(NormalizationRows(), 1);
+    Select(NormalizationRows(), 0); // DistanceOverSight: Distance / MaxValue 40
+    EXPECT_FLOAT_EQ(Normalization("DistanceOverSight").GetNormalizedInput(), 0.25f);
+    auto& maxValue = Fixtures::Existing(
+        Fixtures::Existing(NormalizationEditor().GetEditorView()).Query<VariableReferenceField>());
+    auto& constant = Fixtures::Existing(dynamic_cast<Platform::Toolkit::FloatField*>(
+        Fixtures::Existing(maxValue.GetValueField()).GetValueFieldConcrete()));
+    const int before = Passes();
+
+    Type(constant.GetTextInput(), "20");
+
+    EXPECT_FLOAT_EQ(Normalization("DistanceOverSight").GetNormalizedInput(), 0.5f);
+    EXPECT_FLOAT_EQ(Fixtures::Existing(NormalizationEditor().GetNormalizedInputField()).GetValue(), 0.5f);
+    EXPECT_GT(Passes(), before);
 }
 
 TEST_F(InputNormalizationTabViewTest, RuntimeModeLeavesOnlyTheFlagsEditable) {
