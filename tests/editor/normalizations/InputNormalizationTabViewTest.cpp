@@ -174,3 +174,30 @@ TEST_F(InputNormalizationTabViewTest, RuntimeModeLeavesOnlyTheFlagsEditable) {
 }
 
 } // namespace Vantorel::Cognara::UI
+
+namespace Vantorel::Cognara::UI {
+
+TEST_F(InputNormalizationTabViewTest, ClearingOrReplacingTheModelUnderTheShownEditorIsSafe) {
+    OpenSkirmish();
+    Select(InputRows(), 1);
+    Select(NormalizationRows(), 2);
+    const std::string document = StoredText();
+    InputNormalizationItemViewModel& health = Normalization("HealthOverFull");
+
+    // Without a model the items stay, nameless, and choosing changes nothing.
+    ViewModel().ClearModel();
+    panel_.Update();
+    Popup().Choose(1);
+    EXPECT_EQ(health.GetInputName(), "None");
+
+    // A new model after none makes new items: the editor is shown again for the new one.
+    asset_.ImportModel(document);
+    ViewModel().SetModel(asset_.GetModel());
+    panel_.Update();
+    Select(NormalizationRows(), 0);
+    Select(NormalizationRows(), 2);
+    EXPECT_EQ(Popup().GetSelectedText(), "MyHealth");
+    EXPECT_EQ(Normalization("HealthOverFull").GetInputViewModel(), &Input("MyHealth"));
+}
+
+} // namespace Vantorel::Cognara::UI
