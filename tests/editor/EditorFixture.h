@@ -11,9 +11,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The editor opened on an intelligence asset as the host game opens it: a controller whose view sits
 // in a panel, a view model made for the asset, and ShowView's opening.
@@ -29,18 +31,38 @@ inline std::string ReadEditorTestData(const std::string& fileName) {
     return text.str();
 }
 
+/// An intelligence asset that keeps the names of the changes recorded on it, in order.
+class RecordingAsset final : public CognaraAsset {
+public:
+    void Record(const std::string& name, const std::function<void()>& action, bool save) override {
+        records.push_back(name);
+        CognaraAsset::Record(name, action, save);
+    }
+
+    std::vector<std::string> records;
+};
+
 class EditorFixture : public ::testing::Test {
 protected:
     EditorFixture() {
         RegisterDecisionTypes();
-        panel_.GetRoot().Add(controller_.TakeView());
+        view_ = &panel_.GetRoot().Add(controller_.TakeView());
     }
 
     /// Loads `document` into the asset, as an agent's running copy when `runtime`, and opens the
     /// editor on it. The panel runs one update, as a frame would.
     void Open(const std::string& document, bool runtime = false) {
+        Load(document, runtime);
+        ShowEditor();
+    }
+    /// The first half of Open: the asset holds the document, nothing is shown yet.
+    void Load(const std::string& document, bool runtime = false) {
         asset_.SetIsRuntime(runtime);
         asset_.ImportModel(document);
+        asset_.records.clear();
+    }
+    /// The second half: a new view model for the asset, shown.
+    void ShowEditor() {
         viewModel_ = controller_.CreateViewModel(&asset_);
         controller_.UpdateView(viewModel_.get());
         panel_.Update();
@@ -53,14 +75,15 @@ protected:
         return asset_.GetSerializedModel();
     }
 
-    [[nodiscard]] CognaraView& View() { return *controller_.GetView(); }
+    [[nodiscard]] CognaraView& View() { return *view_; }
     [[nodiscard]] CognaraViewModel& ViewModel() { return *viewModel_; }
     [[nodiscard]] CognaraModel& Model() { return *asset_.GetModel(); }
 
-    CognaraAsset asset_;
+    RecordingAsset asset_;
     CognaraViewController controller_{true};
     Platform::Toolkit::Panel panel_;
     std::unique_ptr<CognaraViewModel> viewModel_;
+    CognaraView* view_ = nullptr; // owned by the panel
 };
 
 } // namespace Vantorel::Cognara::UI::Fixtures

@@ -19,7 +19,7 @@ struct FrameworkConsts {
 
 /// The engine-stored home of one intelligence document. The agent clones it at start and runs the
 /// clone's intelligence; the editor opens on it.
-class CognaraAsset final : public Common::DataAssetOf<CognaraModel, Cognara> {
+class CognaraAsset : public Common::DataAssetOf<CognaraModel, Cognara> {
 public:
     /// Free texts kept with the asset for the designer; nothing in the framework reads them.
     std::string type;

@@ -2,23 +2,144 @@
 
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/objecteditor/ObjectEditorView.h"
+#include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
+#include "vantorel/platform/core/Event.h"
+#include "vantorel/platform/core/Handle.h"
+#include "vantorel/platform/toolkit/Controls.h"
+#include "vantorel/platform/toolkit/ListControls.h"
 
+#include <memory>
+#include <span>
 #include <string>
 
 namespace Vantorel::Cognara::UI {
 
-/// The detail pane of the Blackboard tab.
-class BlackboardTabSubView : public CognaraViewMember {};
+class VariableView;
 
-/// The list pane of the Blackboard tab.
-class BlackboardTabMainView : public MainView<BlackboardViewModel, BlackboardTabSubView> {
+/// The detail pane of the Blackboard tab: the selected variable's editor, hidden while no row is
+/// selected.
+class BlackboardTabSubView final : public CognaraViewMember {
+public:
+    BlackboardTabSubView();
+
+    /// Null once gone.
+    [[nodiscard]] VariableView* GetVariableView() const { return variableView_.Get(); }
+    /// Shows the variable editor bound to `viewModel`.
+    void ShowVariableView(VariableViewModel* viewModel);
+    void HideVariableView();
+
+protected:
+    void OnRootViewChanged(CognaraView* rootView) override;
+
+private:
+    Platform::Handle<VariableView> variableView_;
+};
+
+/// A variable's details: its type as the title, its name (edited in the list), its category, and
+/// an object editor, which shows nothing for a variable (a variable is no generic model): its value
+/// is edited in the list's Value column.
+class VariableView final : public NameView<VariableViewModel> {
+public:
+    VariableView();
+
+    /// Null before the template loaded.
+    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return categoryField_.Get(); }
+    [[nodiscard]] ObjectEditorView<VariableViewModel>* GetEditorView() const { return editorView_.Get(); }
+
+protected:
+    /// The category field, then the object editor, go into the template's scrolling container.
+    void OnInitialize() override;
+    void OnUpdateView(VariableViewModel* viewModel) override;
+    void OnRefreshView(VariableViewModel* viewModel) override;
+    void OnResetView() override;
+    void OnRootViewChanged(CognaraView* rootView) override;
+    /// The category stays disabled from then on.
+    void OnEnableRuntimeMode() override;
+
+private:
+    Platform::Handle<Platform::Toolkit::TextField> categoryField_;
+    Platform::Handle<ObjectEditorView<VariableViewModel>> editorView_;
+    Platform::Subscription categoryCommitted_;
+};
+
+/// The name cell of a variable: renamed by a double click, removed through its menu.
+class VariableNameItemView final : public BasicNameItemView<VariableViewModel> {
+public:
+    VariableNameItemView()
+        : BasicNameItemView(true, true) {}
+};
+
+/// The value cell of a variable: enabled and bound both ways in both modes, so that a value edited
+/// on a running agent reaches its blackboard at once.
+class VariableValueItemView final : public ValueItemView<VariableViewModel> {
+protected:
+    void OnEnableEditMode() override { BindAndEnable(); }
+    void OnEnableRuntimeMode() override { BindAndEnable(); }
+
+private:
+    void BindAndEnable() {
+        SetValueFieldBinding();
+        EnableValueField();
+    }
+};
+
+/// The blackboard's variables with their values: the columns Name, Value and Controls. The selected
+/// row is shown in the tab's sub view.
+class VariableListView final
+    : public Common::UI::WithSubView<NameValueListView<BlackboardViewModel, VariableViewModel>,
+                                     BlackboardTabSubView> {
+protected:
+    void OnSelectionChanged(std::span<Platform::Object* const> items) override;
+    std::unique_ptr<NameCell> MakeCellName() override;
+    std::unique_ptr<Platform::Toolkit::Element> MakeCellValue() override;
+};
+
+/// Creates a variable of a chosen variable type under a new name. Types read without "Variable":
+/// Basic/Float in the list and Float once chosen for `FloatVariable`; those with a category first.
+class VariableItemCreatorView final : public NameTypeItemCreatorView<BlackboardViewModel, VariableViewModel> {
+public:
+    VariableItemCreatorView();
+
+    [[nodiscard]] std::string FormatListItem(const Platform::Type* itemType) const override;
+    [[nodiscard]] std::string FormatSelectedItem(const Platform::Type* itemType) const override;
+    [[nodiscard]] int CompareChoices(const Platform::Type* choice1,
+                                     const Platform::Type* choice2) const override;
+};
+
+/// The list pane of the Blackboard tab: a title, then, scrolled, the "Reorderable" toggle, the
+/// variable list and the creator.
+class BlackboardTabMainView final : public MainView<BlackboardViewModel, BlackboardTabSubView> {
 public:
     BlackboardTabMainView()
         : MainView(std::string()) {}
+
+    /// Null before the view was built.
+    [[nodiscard]] VariableListView* GetListView() const { return listView_.Get(); }
+    [[nodiscard]] VariableItemCreatorView* GetCreatorView() const { return creatorView_.Get(); }
+    [[nodiscard]] Platform::Toolkit::Toggle* GetReorderableToggle() const { return reorderableToggle_.Get(); }
+
+protected:
+    void OnLoadVisualAssetFailed() override;
+    void OnUpdateView(BlackboardViewModel* viewModel) override;
+    void OnRootViewChanged(CognaraView* rootView) override;
+    void OnInitSubView(BlackboardTabSubView* subView) override;
+
+private:
+    Platform::Handle<VariableListView> listView_;
+    Platform::Handle<VariableItemCreatorView> creatorView_;
+    Platform::Handle<Platform::Toolkit::Toggle> reorderableToggle_;
+    Platform::Subscription reorderableChanged_;
 };
 
-/// The Blackboard tab: its list beside the selected item's detail.
-class BlackboardTabSplitView : public SplitView<BlackboardTabMainView, BlackboardTabSubView> {};
+/// The Blackboard tab: the variable list beside the selected variable's details.
+class BlackboardTabSplitView final : public SplitView<BlackboardTabMainView, BlackboardTabSubView> {
+public:
+    static constexpr float MainPaneMinWidth = 256.0f;
+    static constexpr float FixedPaneInitialSize = 400.0f;
+
+    BlackboardTabSplitView();
+};
 
 } // namespace Vantorel::Cognara::UI

@@ -1,0 +1,242 @@
+#include "vantorel/editor/blackboard/BlackboardTabViews.h"
+
+#include "vantorel/editor/common/EditorResourcePaths.h"
+#include "vantorel/platform/reflection/Attribute.h"
+#include "vantorel/platform/reflection/TypeOf.h"
+#include "vantorel/platform/toolkit/Containers.h"
+#include "vantorel/ui/views/BaseView.h"
+#include "vantorel/ui/views/ElementFactory.h"
+
+#include <string_view>
+
+namespace Vantorel::Cognara::UI {
+
+using Common::UI::CreateView;
+using Platform::Toolkit::ChangeEvent;
+using Platform::Toolkit::Element;
+
+// ---- BlackboardTabSubView
+
+BlackboardTabSubView::BlackboardTabSubView() {
+    auto variableView = CreateView<VariableView>();
+    variableView->Show(false);
+    variableView_ = &Add(std::move(variableView));
+}
+
+void BlackboardTabSubView::ShowVariableView(VariableViewModel* viewModel) {
+    if (VariableView* view = GetVariableView()) {
+        view->Show(true);
+        view->UpdateView(viewModel);
+    }
+}
+
+void BlackboardTabSubView::HideVariableView() {
+    if (VariableView* view = GetVariableView()) {
+        view->Show(false);
+    }
+}
+
+void BlackboardTabSubView::OnRootViewChanged(CognaraView* rootView) {
+    if (VariableView* view = GetVariableView()) {
+        view->SetRootView(rootView);
+    }
+}
+
+// ---- VariableView
+
+VariableView::VariableView()
+    : NameView(std::string(LoomworkResourcePaths::NameView)) {
+}
+
+void VariableView::OnInitialize() {
+    NameView::OnInitialize();
+    Element& container = GetContainer() != nullptr ? GetContainer()->GetContent() : *this;
+    auto category = std::make_unique<Platform::Toolkit::TextField>("Category");
+    category->SetDelayed(true);
+    categoryCommitted_ = category->ValueChanged().Subscribe([this](const ChangeEvent<std::string>& change) {
+        if (VariableViewModel* viewModel = GetViewModel()) {
+            viewModel->SetCategory(change.newValue);
+        }
+    });
+    categoryField_ = &container.Add(std::move(category));
+    editorView_ = &container.Add(CreateView<ObjectEditorView<VariableViewModel>>());
+}
+
+void VariableView::OnUpdateView(VariableViewModel* viewModel) {
+    NameView::OnUpdateView(viewModel);
+    if (ObjectEditorView<VariableViewModel>* editor = GetEditorView()) {
+        editor->UpdateView(viewModel);
+    }
+}
+
+void VariableView::OnRefreshView(VariableViewModel* viewModel) {
+    NameView::OnRefreshView(viewModel);
+    if (Platform::Toolkit::Label* title = GetTitleLabel()) {
+        title->SetText(viewModel->GetTypeName());
+    }
+    if (Platform::Toolkit::TextField* category = GetCategoryField()) {
+        category->SetValueWithoutNotify(viewModel->GetCategory());
+    }
+}
+
+void VariableView::OnResetView() {
+    NameView::OnResetView();
+    if (Platform::Toolkit::TextField* category = GetCategoryField()) {
+        category->ClearBindings();
+    }
+}
+
+void VariableView::OnRootViewChanged(CognaraView* rootView) {
+    NameView::OnRootViewChanged(rootView);
+    if (ObjectEditorView<VariableViewModel>* editor = GetEditorView()) {
+        editor->SetRootView(rootView);
+    }
+}
+
+void VariableView::OnEnableRuntimeMode() {
+    NameView::OnEnableRuntimeMode();
+    if (Platform::Toolkit::TextField* category = GetCategoryField()) {
+        category->SetEnabled(false);
+    }
+}
+
+// ---- VariableListView
+
+void VariableListView::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
+    BlackboardTabSubView* subView = GetSubView();
+    if (subView == nullptr) {
+        return;
+    }
+    if (VariableViewModel* selected = GetSelectedItem()) {
+        subView->ShowVariableView(selected);
+    } else {
+        subView->HideVariableView();
+    }
+}
+
+std::unique_ptr<VariableListView::NameCell> VariableListView::MakeCellName() {
+    return CreateView<VariableNameItemView>();
+}
+
+std::unique_ptr<Element> VariableListView::MakeCellValue() {
+    return CreateView<VariableValueItemView>();
+}
+
+// ---- VariableItemCreatorView
+
+namespace {
+
+// The type's name without any "Variable": "Float" for FloatVariable.
+[[nodiscard]] std::string ShortVariableName(const Platform::Type& type) {
+    constexpr std::string_view variable = "Variable";
+    std::string name(type.GetName());
+    for (std::size_t at = name.find(variable); at != std::string::npos; at = name.find(variable, at)) {
+        name.erase(at, variable.size());
+    }
+    return name;
+}
+
+[[nodiscard]] const Platform::CategoryAttribute* CategoryOf(const Platform::Type* type) {
+    return type != nullptr ? type->GetAttribute<Platform::CategoryAttribute>() : nullptr;
+}
+
+} // namespace
+
+VariableItemCreatorView::VariableItemCreatorView() {
+    baseType_ = &Platform::TypeOf<Common::Variable>();
+}
+
+std::string VariableItemCreatorView::FormatListItem(const Platform::Type* itemType) const {
+    if (itemType == nullptr) {
+        return "None";
+    }
+    const Platform::CategoryAttribute* category = CategoryOf(itemType);
+    return category != nullptr ? category->category + "/" + ShortVariableName(*itemType)
+                               : ShortVariableName(*itemType);
+}
+
+std::string VariableItemCreatorView::FormatSelectedItem(const Platform::Type* itemType) const {
+    return itemType != nullptr ? ShortVariableName(*itemType) : std::string("None");
+}
+
+int VariableItemCreatorView::CompareChoices(const Platform::Type* choice1,
+                                            const Platform::Type* choice2) const {
+    const Platform::CategoryAttribute* category1 = CategoryOf(choice1);
+    const Platform::CategoryAttribute* category2 = CategoryOf(choice2);
+    if ((category1 == nullptr) != (category2 == nullptr)) {
+        return category1 != nullptr ? -1 : 1;
+    }
+    if (category1 != nullptr) {
+        if (const int byCategory = category1->category.compare(category2->category); byCategory != 0) {
+            return byCategory;
+        }
+    }
+    const std::string name1 = choice1 != nullptr ? ShortVariableName(*choice1) : std::string();
+    const std::string name2 = choice2 != nullptr ? ShortVariableName(*choice2) : std::string();
+    return name1.compare(name2);
+}
+
+// ---- BlackboardTabMainView
+
+void BlackboardTabMainView::OnLoadVisualAssetFailed() {
+    MainView::OnLoadVisualAssetFailed();
+    Add(Common::UI::ElementFactory::CreateTitleLabel("Blackboard"));
+    auto& scrollView = Add(std::make_unique<Platform::Toolkit::ScrollView>());
+    scrollView.GetStyle().marginLeft = 10.0f;
+    Element& content = scrollView.GetContent();
+
+    auto toggle = std::make_unique<Platform::Toolkit::Toggle>("Reorderable");
+    toggle->SetTooltip("Enable the ability to reorder the list");
+    toggle->GetStyle().marginTop = 5.0f;
+    reorderableChanged_ = toggle->ValueChanged().Subscribe([this](const ChangeEvent<bool>& change) {
+        if (VariableListView* list = GetListView()) {
+            list->SetReorderable(change.newValue);
+        }
+    });
+    reorderableToggle_ = &content.Add(std::move(toggle));
+
+    auto list = CreateView<VariableListView>();
+    list->GetStyle().marginTop = 5.0f;
+    listView_ = &content.Add(std::move(list));
+    auto creator = CreateView<VariableItemCreatorView>();
+    creator->GetStyle().marginTop = 10.0f;
+    creatorView_ = &content.Add(std::move(creator));
+}
+
+void BlackboardTabMainView::OnUpdateView(BlackboardViewModel* viewModel) {
+    MainView::OnUpdateView(viewModel);
+    if (VariableListView* list = GetListView()) {
+        list->UpdateView(viewModel);
+    }
+    if (VariableItemCreatorView* creator = GetCreatorView()) {
+        creator->UpdateView(viewModel);
+    }
+}
+
+void BlackboardTabMainView::OnRootViewChanged(CognaraView* rootView) {
+    MainView::OnRootViewChanged(rootView);
+    if (VariableItemCreatorView* creator = GetCreatorView()) {
+        creator->SetRootView(rootView);
+    }
+    if (VariableListView* list = GetListView()) {
+        list->SetRootView(rootView);
+    }
+}
+
+void BlackboardTabMainView::OnInitSubView(BlackboardTabSubView* subView) {
+    MainView::OnInitSubView(subView);
+    if (VariableListView* list = GetListView()) {
+        list->InitSubView(subView);
+    }
+}
+
+// ---- BlackboardTabSplitView
+
+BlackboardTabSplitView::BlackboardTabSplitView() {
+    if (BlackboardTabMainView* mainView = GetMainView()) {
+        mainView->GetStyle().minWidth = MainPaneMinWidth;
+    }
+    SetFixedPaneInitialDimension(FixedPaneInitialSize);
+}
+
+} // namespace Vantorel::Cognara::UI
