@@ -106,8 +106,8 @@ TEST_F(InputViewModelTest, AReplacedModelTakesTheTypedValueOnlyDuringAnUndoOrRed
         ViewModel().SetModel(asset_.GetModel());
         const float expected = inUndoRedo ? 7.0f : 0.0f;
         EXPECT_FLOAT_EQ(Input("Distance").GetValueObject().Get<float>(), expected);
-        EXPECT_FLOAT_EQ(
-            Model().GetInputs().GetItemByName("Distance")->GetValueObject().Get<float>(), expected);
+        EXPECT_FLOAT_EQ(Model().GetInputs().GetItemByName("Distance")->GetValueObject().Get<float>(),
+                        expected);
     }
     asset_.SetIsInUndoRedo(false);
 }
@@ -142,8 +142,9 @@ TEST_F(InputViewModelTest, WithoutAModelTheSettersDoNothing) {
 
 TEST_F(InputViewModelTest, ANewInputIsBoundToTheIntelligencesBlackboard) {
     OpenSkirmish();
-    InputItemViewModel* created = Inputs().CreateItem(
-        Common::TypeUtils::GetType("Vantorel.Cognara.BasicInputFloat"), Common::UI::ItemInfo(std::string("Fresh")));
+    InputItemViewModel* created =
+        Inputs().CreateItem(Common::TypeUtils::GetType("Vantorel.Cognara.BasicInputFloat"),
+                            Common::UI::ItemInfo(std::string("Fresh")));
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetModel()->GetId().size(), 36u);
     EXPECT_NE(created->GetModel()->GetId(), Input("MyHealth").GetModel()->GetId());

@@ -4,15 +4,19 @@
 #include "vantorel/common/reflection/TypeUtils.h"
 #include "vantorel/decision/models/CognaraAsset.h"
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/inputs/InputTabViews.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
+#include "vantorel/editor/normalizations/InputNormalizationTabViews.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/toolkit/DataBinding.h"
+#include "vantorel/platform/toolkit/ListControls.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,15 @@ private:
     Platform::Subscription subscription_;
 };
 
+/// `*pointer`; a test that reaches a missing element fails there instead of crashing.
+template <class T>
+[[nodiscard]] T& Existing(T* pointer) {
+    if (pointer == nullptr) {
+        throw std::logic_error("an element the test needs is missing");
+    }
+    return *pointer;
+}
+
 class ScoringTabFixture : public EditorFixture {
 protected:
     [[nodiscard]] InputListViewModel& Inputs() { return ViewModel().GetInputListViewModel(); }
@@ -50,14 +63,10 @@ protected:
         return ViewModel().GetInputNormalizationListViewModel();
     }
     [[nodiscard]] InputItemViewModel& Input(const std::string& name) {
-        InputItemViewModel* item = Inputs().GetItemByName(name);
-        EXPECT_NE(item, nullptr) << name;
-        return *item;
+        return Existing(Inputs().GetItemByName(name));
     }
     [[nodiscard]] InputNormalizationItemViewModel& Normalization(const std::string& name) {
-        InputNormalizationItemViewModel* item = Normalizations().GetItemByName(name);
-        EXPECT_NE(item, nullptr) << name;
-        return *item;
+        return Existing(Normalizations().GetItemByName(name));
     }
 
     /// Decision passes run since the editor opened.
@@ -66,6 +75,41 @@ protected:
         OpenSkirmish(runtime);
         passCounter_ = ViewModel().GetContextViewModel().ContextChanged().Subscribe(
             [this](const CognaraContext&) { ++passes_; });
+    }
+
+    /// The editor's root view, checked.
+    [[nodiscard]] CognaraView& RootView() { return Existing(controller_.GetView()); }
+
+    /// The list controls of the two tabs, and their detail editors.
+    [[nodiscard]] Platform::Toolkit::MultiColumnListControl& InputRows() {
+        return Existing(Existing(Existing(RootView().GetInputTabMainView()).GetListView()).GetListView());
+    }
+    [[nodiscard]] Platform::Toolkit::MultiColumnListControl& NormalizationRows() {
+        return Existing(
+            Existing(Existing(RootView().GetInputNormalizationTabMainView()).GetListView()).GetListView());
+    }
+    [[nodiscard]] InputView& InputEditor() {
+        return Existing(Existing(Existing(RootView().GetInputTabMainView()).GetSubView()).GetInputView());
+    }
+    [[nodiscard]] InputNormalizationView& NormalizationEditor() {
+        return Existing(Existing(Existing(RootView().GetInputNormalizationTabMainView()).GetSubView())
+                            .GetInputNormalizationView());
+    }
+    [[nodiscard]] Platform::Toolkit::Element& Cell(Platform::Toolkit::MultiColumnListControl& rows,
+                                                   std::size_t row, std::string_view column) {
+        return Existing(rows.GetCell(Existing(rows.GetRow(row)), column));
+    }
+    /// The user clicks the row, and a frame runs.
+    void Select(Platform::Toolkit::MultiColumnListControl& rows, std::size_t row) {
+        rows.ClickRow(row);
+        panel_.Update();
+    }
+    /// The user types `text` into a text input and then clicks elsewhere; a frame runs.
+    void Type(Platform::Toolkit::TextInput& input, const std::string& text) {
+        input.Focus();
+        input.EditText(text);
+        panel_.ClearFocus();
+        panel_.Update();
     }
 
     /// A model read afresh from the stored text.

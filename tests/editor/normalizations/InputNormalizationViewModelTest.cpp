@@ -53,7 +53,8 @@ TEST_F(InputNormalizationViewModelTest, ANewInputNameIsStoredAndLinksThatInput) 
     EXPECT_EQ(changed.Get().size(), 1u);
     sight.SetInputName("Nobody");
     EXPECT_EQ(sight.GetInputViewModel(), nullptr);
-    EXPECT_EQ(Reread()->GetInputNormalizations().GetItemByName("DistanceOverSight")->GetInputName(), "Nobody");
+    EXPECT_EQ(Reread()->GetInputNormalizations().GetItemByName("DistanceOverSight")->GetInputName(),
+              "Nobody");
 }
 
 TEST_F(InputNormalizationViewModelTest, ARawValueTypedHereReachesTheInputAndIsNormalizedAtOnce) {
@@ -124,8 +125,10 @@ TEST_F(InputNormalizationViewModelTest, RenamingTheLinkedInputRenamesTheLink) {
             renames.push_back(oldName + ">" + newName);
         });
     int healthRenames = 0;
-    const auto other = Normalization("HealthOverFull").InputNameChanged().Subscribe(
-        [&](InputItemViewModel*, const std::string&, const std::string&) { ++healthRenames; });
+    const auto other =
+        Normalization("HealthOverFull")
+            .InputNameChanged()
+            .Subscribe([&](InputItemViewModel*, const std::string&, const std::string&) { ++healthRenames; });
 
     ASSERT_TRUE(Inputs().TryRenameItem(&Input("Distance"), "Range"));
 
@@ -145,7 +148,8 @@ TEST_F(InputNormalizationViewModelTest, ANewNormalizationResolvesItsInputByName)
     ASSERT_NE(created, nullptr);
     created->SetInputName("MyHealth");
     EXPECT_EQ(created->GetInputViewModel(), &Input("MyHealth"));
-    EXPECT_EQ(created->GetModel()->GetRuntime()->GetInput(), Input("MyHealth").GetModel()->GetRuntime().get());
+    EXPECT_EQ(created->GetModel()->GetRuntime()->GetInput(),
+              Input("MyHealth").GetModel()->GetRuntime().get());
     EXPECT_EQ(Reread()->GetInputNormalizations().GetItemByName("HealthOverTen")->GetInputName(), "MyHealth");
 }
 

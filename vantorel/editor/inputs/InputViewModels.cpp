@@ -1,7 +1,7 @@
 #include "vantorel/editor/inputs/InputViewModels.h"
 
-#include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/common/models/Model.h"
+#include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
 namespace Vantorel::Cognara::UI {

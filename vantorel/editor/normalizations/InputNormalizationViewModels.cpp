@@ -72,9 +72,9 @@ const std::string& InputNormalizationItemViewModel::GetInputName() const {
 
 void InputNormalizationItemViewModel::SetInputName(const std::string& name) {
     const ModelPtr model = GetModel();
-    if (!RecordChange(
-            !model || name == model->GetInputName(), "InputNormalizationItemViewModel InputName Changed: " + name,
-            [model, name] { model->SetInputName(name); }, {})) {
+    if (!RecordChange(!model || name == model->GetInputName(),
+                      "InputNormalizationItemViewModel InputName Changed: " + name,
+                      [model, name] { model->SetInputName(name); }, {})) {
         return;
     }
     SetInputViewModel(FindInput(model->GetInputName()));
@@ -239,8 +239,10 @@ void InputNormalizationItemViewModel::OnItemAdded() {
 
 void InputNormalizationItemViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
     InputListViewModel& inputs = root->GetInputListViewModel();
-    listInputAdded_ = inputs.ItemAdded().Subscribe([this](InputItemViewModel* input) { inputAdded_.Raise(input); });
-    listInputRemoved_ = inputs.ItemRemoved().Subscribe([this](InputItemViewModel* input) { OnInputRemoved(input); });
+    listInputAdded_ =
+        inputs.ItemAdded().Subscribe([this](InputItemViewModel* input) { inputAdded_.Raise(input); });
+    listInputRemoved_ =
+        inputs.ItemRemoved().Subscribe([this](InputItemViewModel* input) { OnInputRemoved(input); });
     listInputNameChanged_ = inputs.ItemNameChanged().Subscribe(
         [this](InputItemViewModel* input, const std::string& oldName, const std::string& newName) {
             OnInputNameChanged(input, oldName, newName);
@@ -291,7 +293,8 @@ void InputNormalizationItemViewModel::OnInputRemoved(InputItemViewModel* input) 
     }
 }
 
-void InputNormalizationItemViewModel::OnInputNameChanged(InputItemViewModel* input, const std::string& oldName,
+void InputNormalizationItemViewModel::OnInputNameChanged(InputItemViewModel* input,
+                                                         const std::string& oldName,
                                                          const std::string& newName) {
     if (input == nullptr || input != inputViewModel_.Get()) {
         return;

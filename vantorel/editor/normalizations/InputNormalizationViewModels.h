@@ -28,7 +28,8 @@ class InputNormalizationItemViewModel final
       public Platform::Toolkit::INotifyBindablePropertyChanged {
 public:
     using InputEvent = Platform::Event<InputItemViewModel*>;
-    using InputNameChangedEvent = Platform::Event<InputItemViewModel*, const std::string&, const std::string&>;
+    using InputNameChangedEvent =
+        Platform::Event<InputItemViewModel*, const std::string&, const std::string&>;
 
     /// The model's name; "None" without a model or name.
     [[nodiscard]] const std::string& GetName() const override;
@@ -108,7 +109,8 @@ private:
     void FollowInputValue(InputItemViewModel* input);
     [[nodiscard]] InputItemViewModel* FindInput(std::string_view name) const;
     void OnInputRemoved(InputItemViewModel* input);
-    void OnInputNameChanged(InputItemViewModel* input, const std::string& oldName, const std::string& newName);
+    void OnInputNameChanged(InputItemViewModel* input, const std::string& oldName,
+                            const std::string& newName);
     void OnInputValueChanged();
 
     Platform::Handle<InputItemViewModel> inputViewModel_;
