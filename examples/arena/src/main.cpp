@@ -1,5 +1,6 @@
 // The arena: a host game that shows the decision engine running. See `arena --help`.
 #include "game/ArenaTypes.h"
+#include "game/DocumentFile.h"
 #include "game/Documents.h"
 #include "game/GameScene.h"
 #include "game/HeadlessRunner.h"
@@ -64,9 +65,36 @@ std::unique_ptr<GameScene> MakeGame(const Options& options, std::string& problem
     return GameScene::MakeFloor(documents[0], options.agents, options.props);
 }
 
+/// The editor on one document file, stored back when it changed. A file that does not open is
+/// refused before anything else, and left as it is.
+int Edit(const Options& options) {
+    auto opened = DocumentFile::Open(options.editPath);
+    if (const auto* error = std::get_if<DocumentFileError>(&opened)) {
+        std::fprintf(stderr, "arena: %s\n", error->message.c_str());
+        return BadUsage;
+    }
+    DocumentFile& file = *std::get<std::unique_ptr<DocumentFile>>(opened);
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "arena: --edit needs a display, and DISPLAY is not set\n");
+        return 1;
+    }
+    const std::optional<int> status = RunEditorWindow(file);
+    if (!status) {
+        return 1;
+    }
+    if (const std::optional<DocumentFileError> error = file.StoreIfChanged()) {
+        std::fprintf(stderr, "arena: %s; the changes are lost\n", error->message.c_str());
+        return 1;
+    }
+    return *status;
+}
+
 int Run(const Options& options) {
     Vantorel::Platform::Log::SetSink(&WriteLogToStandardError);
     RegisterArenaTypes();
+    if (options.IsEditing()) {
+        return Edit(options);
+    }
     std::string problem;
     const std::unique_ptr<GameScene> made = MakeGame(options, problem);
     if (made == nullptr) {

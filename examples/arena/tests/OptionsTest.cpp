@@ -36,6 +36,14 @@ TEST(Options, ReadsADocumentRunWithItsCounts) {
     EXPECT_EQ(defaults.frames, 600);
 }
 
+TEST(Options, EditsADocumentWithNoGame) {
+    const Options options = std::get<Options>(Parse({"--edit", "guard.json"}));
+    EXPECT_EQ(options.editPath, "guard.json");
+    EXPECT_TRUE(options.IsEditing());
+    EXPECT_FALSE(options.IsLevel());
+    EXPECT_NE(UsageText().find("--edit FILE"), std::string_view::npos);
+}
+
 TEST(Options, HelpAndTheStrikeReport) {
     EXPECT_TRUE(std::get<Options>(Parse({"--help"})).help);
     EXPECT_TRUE(std::get<Options>(Parse({"--headless", "--report-strikes"})).reportStrikes);
@@ -64,6 +72,11 @@ TEST(Options, RefusesWhatItCannotRunWithOneMessage) {
         {{"--frames", "10"}, "--frames goes with --headless"},
         {{"--report-strikes"}, "--report-strikes goes with --headless"},
         {{"--headless", "--asset", "a.json", "--report-strikes"}, "--report-strikes goes with --headless"},
+        {{"--edit"}, "--edit needs a file"},
+        {{"--edit", ""}, "--edit needs a file"},
+        {{"--edit", "a.json", "--headless"}, "--edit FILE goes with no other option"},
+        {{"--edit", "a.json", "--asset", "b.json"}, "--edit FILE goes with no other option"},
+        {{"--agents", "2", "--edit", "a.json"}, "--edit FILE goes with no other option"},
     };
     for (const Case& c : cases) {
         const auto result = Parse(c.arguments);

@@ -3,7 +3,9 @@
 
 #include "vantorel/platform/toolkit/Containers.h"
 #include "vantorel/platform/toolkit/Controls.h"
+#include "vantorel/platform/toolkit/ListControls.h"
 #include "vantorel/platform/toolkit/Templates.h"
+#include "vantorel/ui/LoomworkResources.h"
 
 #include <string>
 #include <vector>
@@ -101,6 +103,47 @@ TEST_F(StylesTest, StyleSheetsSetTheLabelColumn) {
     EXPECT_FLOAT_EQ(speed.GetLabelElement().GetLayout().width, 80.0f);
     EXPECT_FLOAT_EQ(speed.GetInputElement().GetLayout().x, speed.GetLayout().x + 80.0f + spacing);
     EXPECT_FLOAT_EQ(wide.GetInputElement().GetLayout().x, wide.GetLayout().x + 150.0f + spacing);
+}
+
+// The editor colours a table's rows by a style class on the row element, which the table itself
+// never draws: the row's background must still fill its line.
+TEST_F(StylesTest, ATableRowTakesItsBackgroundFromItsStyleClass) {
+    Common::UI::EnsureLoomworkResources();
+    const Toolkit::StyleSheet* statusColours = Toolkit::Resources::LoadStyleSheet("Loomwork/StatusListView");
+    ASSERT_NE(statusColours, nullptr);
+    std::vector<std::unique_ptr<Platform::Object>> entries;
+    entries.resize(3);
+    for (auto& entry : entries) {
+        entry = std::make_unique<Platform::Object>();
+    }
+    Toolkit::ItemsListOf<Platform::Object> source(entries);
+    auto& table = Add(std::make_unique<Toolkit::MultiColumnListControl>());
+    table.AddStyleSheet(*statusColours);
+    for (const char* column : {"Name", "Score"}) {
+        Toolkit::Column added;
+        added.name = column;
+        added.title = column;
+        added.makeCell = [] { return std::make_unique<Toolkit::Label>("cell"); };
+        table.AddColumn(std::move(added));
+    }
+    table.SetItemsSource(&source);
+    table.GetStyle().height = 200.0f;
+    Frames(2);
+    Toolkit::Element& running = *table.GetRow(1);
+    running.AddClass("running");
+    Frames(2);
+
+    const std::optional<Platform::Color> colour = running.ResolveStyle().backgroundColor;
+    ASSERT_TRUE(colour.has_value());
+    const Toolkit::Rect& line = running.GetLayout();
+    ASSERT_GT(line.width, 0.0f);
+    EXPECT_TRUE(DrawnIn(*colour, line, GetOrigin()));
+    // Across the whole line, up to its last column.
+    EXPECT_TRUE(
+        DrawnIn(*colour, Toolkit::Rect{line.x + line.width - 2.0f, line.y, 4.0f, line.height}, GetOrigin()));
+    const Toolkit::Rect& above = table.GetRow(0)->GetLayout();
+    EXPECT_FALSE(
+        DrawnIn(*colour, Toolkit::Rect{above.x, above.y, above.width, above.height - 1.0f}, GetOrigin()));
 }
 
 TEST_F(StylesTest, AClickOnAFoldoutHeaderClosesItAndItsContentMakesRoom) {

@@ -142,6 +142,12 @@ void TreeWalker::DrawListRow(const Platform::Handle<Toolkit::BaseListControl>& h
         rowContext.role = Role::Normal;
         rowContext.rowRecord = static_cast<std::int32_t>(records_.GetCount());
         if (inTable) {
+            // A table draws no row element, only its cells: the row's own background (a style
+            // class may give it one) goes behind the whole line.
+            if (const Style rowStyle = row->ResolveStyle(); rowStyle.backgroundColor) {
+                ::ImGui::TableSetBgColor(ImGuiTableBgTarget_RowBg0,
+                                         ::ImGui::GetColorU32(ToImVec4(*rowStyle.backgroundColor)));
+            }
             const std::size_t record = records_.Open(*row, rowContext.rowRecord);
             DrawCells(static_cast<Toolkit::MultiColumnListControl&>(*list), *row, rowMin, rowContext);
             records_.Close(record, selectableMin, selectableMax, *::ImGui::GetWindowDrawList());

@@ -16,6 +16,7 @@
 namespace Vantorel::Platform {
 
 class Camera;
+class Keyboard;
 class NavMesh;
 class Physics;
 
@@ -95,6 +96,9 @@ public:
     void SetPhysics(Physics* physics) { physics_ = physics; }
     [[nodiscard]] NavMesh* GetNavMesh() const { return navMesh_; }
     void SetNavMesh(NavMesh* navMesh) { navMesh_ = navMesh; }
+    /// The host's keyboard, installed like the physics; null while the host has none (no key is down).
+    [[nodiscard]] Keyboard* GetKeyboard() const { return keyboard_; }
+    void SetKeyboard(Keyboard* keyboard) { keyboard_ = keyboard; }
 
     /// OnValidate of every component, in callback order (what the host's editor calls after loading).
     void ValidateAll();
@@ -149,6 +153,7 @@ private:
     IDebugDrawer* drawer_ = nullptr;
     Physics* physics_ = nullptr;
     NavMesh* navMesh_ = nullptr;
+    Keyboard* keyboard_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<SceneObject*> objects_;  // by creation, null where destroyed

@@ -56,6 +56,13 @@ private:
                     error_ = "--asset needs a file, not an empty name";
                 }
             }
+        } else if (option == "--edit") {
+            if (const auto file = ReadValue(option, "a file")) {
+                options_.editPath = *file;
+                if (options_.editPath.empty()) {
+                    error_ = "--edit needs a file, not an empty name";
+                }
+            }
         } else if (option == "--agents") {
             ReadCount(option, options_.agents, agentsGiven_);
         } else if (option == "--props") {
@@ -91,7 +98,10 @@ private:
     }
 
     void CheckCombinations() {
-        if ((agentsGiven_ || propsGiven_) && options_.IsLevel()) {
+        if (options_.IsEditing() && (!options_.assetPath.empty() || options_.headless || agentsGiven_ ||
+                                     propsGiven_ || framesGiven_ || options_.reportStrikes)) {
+            error_ = "--edit FILE goes with no other option";
+        } else if ((agentsGiven_ || propsGiven_) && options_.IsLevel()) {
             error_ = std::string(agentsGiven_ ? "--agents" : "--props") + " goes with --asset FILE";
         } else if (framesGiven_ && !options_.headless) {
             error_ = "--frames goes with --headless";
@@ -130,9 +140,15 @@ walls and strike; thieves go for the loot and flee. Without a display it runs he
   --frames N        frames of a headless run (default 600)
   --report-strikes  headless level: also a line "strike FRAME GUARD THIEF DISTANCE BLOCKED" for each
                     strike, BLOCKED being the frames of the chase in which a wall stood between them
+  --edit FILE       the intelligence document FILE in the editor, with no game running; a missing
+                    FILE starts an empty intelligence. Escape or closing the window ends it, and
+                    FILE is written then if anything changed. A FILE that is no intelligence
+                    document is refused (exit status 2) and left as it is
   --help            this text
 
-Keys in the window: Space pauses, L shows or hides the decision labels, Escape quits.
+Keys in the window: a click on a guard or a thief opens its running intelligence in the editor, a
+click on another agent switches to it, Escape closes the editor; Space pauses, L shows or hides the
+decision labels, Escape quits.
 )";
 }
 

@@ -7,13 +7,14 @@
 
 namespace Arena {
 
-/// What the command line asks for. Without `--asset` the game runs its level.
+/// What the command line asks for. Without `--asset` or `--edit` the game runs its level.
 struct Options {
     static constexpr int DefaultAgents = 8;
     static constexpr int DefaultProps = 3;
     static constexpr int DefaultFrames = 600;
 
     std::string assetPath; // empty: the level
+    std::string editPath;  // the document opened in the editor, with no game; empty: none
     int agents = DefaultAgents;
     int props = DefaultProps;
     bool headless = false;
@@ -21,7 +22,8 @@ struct Options {
     bool reportStrikes = false; // headless level only: a line for every strike
     bool help = false;
 
-    [[nodiscard]] bool IsLevel() const { return assetPath.empty(); }
+    [[nodiscard]] bool IsLevel() const { return assetPath.empty() && editPath.empty(); }
+    [[nodiscard]] bool IsEditing() const { return !editPath.empty(); }
 };
 
 /// A refused command line: one sentence that says what is wrong.

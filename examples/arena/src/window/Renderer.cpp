@@ -30,6 +30,9 @@ constexpr ImU32 PropColour = IM_COL32(170, 170, 170, 255);
 constexpr ImU32 StrikeColour = IM_COL32(255, 80, 80, 255);
 constexpr ImU32 LabelColour = IM_COL32(235, 235, 235, 255);
 constexpr ImU32 LabelBackColour = IM_COL32(0, 0, 0, 150);
+constexpr ImU32 MarkColour = IM_COL32(255, 255, 255, 230);
+constexpr float DiscRadius = 0.45f;    // units: an agent as drawn
+constexpr float MinPickRadius = 10.0f; // pixels, so that a small view still takes a click
 
 ImU32 ToColour(Platform::Color colour) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(colour.r, colour.g, colour.b, colour.a));
@@ -108,7 +111,7 @@ void Renderer::DrawAgent(ImDrawList& list, const Platform::SceneObject& agent) c
     const ImVec2 at = ToScreen(transform.GetPosition());
     const Vector3 forward = transform.Forward();
     const ImVec2 facing{forward.x, -forward.z};
-    const float radius = ToPixels(0.45f);
+    const float radius = ToPixels(DiscRadius);
     const RoleTag* role = RoleOf(agent);
     const ImU32 colour = role == nullptr             ? AgentColour
                          : role->role == Role::Guard ? GuardColour
@@ -125,11 +128,34 @@ void Renderer::DrawAgent(ImDrawList& list, const Platform::SceneObject& agent) c
         }
     }
     list.AddCircleFilled(at, radius, colour, 20);
+    if (&agent == marked_) {
+        list.AddCircle(at, radius * 1.9f, MarkColour, 24, 2.0f);
+    }
     list.AddLine(at, {at.x + facing.x * radius * 1.6f, at.y + facing.y * radius * 1.6f}, IM_COL32_WHITE,
                  2.0f);
     if (const Thief* thief = agent.GetComponent<Thief>(); thief != nullptr && thief->IsCarrying()) {
         DrawDiamond(list, {at.x + radius * 0.9f, at.y - radius * 0.9f}, radius * 0.6f, LootColour);
     }
+}
+
+Platform::SceneObject* Renderer::FindAgentAt(ImVec2 point) const {
+    const float reach = std::max(ToPixels(DiscRadius) * 1.5f, MinPickRadius);
+    Platform::SceneObject* nearest = nullptr;
+    float nearestDistance = reach * reach;
+    for (const auto& agent : game_.GetAgents()) {
+        const Cognara::UtilityAgentController* controller = agent.Get();
+        Platform::SceneObject* object = controller != nullptr ? controller->GetSceneObject() : nullptr;
+        if (object == nullptr || !object->IsActiveInHierarchy()) {
+            continue;
+        }
+        const ImVec2 at = ToScreen(object->GetTransform().GetPosition());
+        const float distance = (at.x - point.x) * (at.x - point.x) + (at.y - point.y) * (at.y - point.y);
+        if (distance <= nearestDistance) {
+            nearest = object;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void Renderer::DrawDebugLines(ImDrawList& list) const {

@@ -1,10 +1,16 @@
 #include "window/WindowRunner.h"
 
+#include "game/DocumentFile.h"
 #include "game/GameRules.h"
 #include "game/GameScene.h"
+#include "window/EditorHost.h"
 #include "window/Renderer.h"
 
 #include "vantorel/common/engine/FPSDisplay.h"
+#include "vantorel/decision/components/UtilityAgentController.h"
+#include "vantorel/editor/root/CognaraRuntimeEditor.h"
+#include "vantorel/platform/scene/Keyboard.h"
+#include "vantorel/platform/scene/Scene.h"
 #include "vantorel/platform/scene/SceneObject.h"
 #include "vantorel/platform/scene/TextLabel.h"
 
@@ -19,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Arena {
@@ -32,6 +39,12 @@ constexpr int WindowHeight = 800;
 constexpr float HudHeight = 40.0f;
 constexpr float MaxFrameTime = 0.1f; // seconds; a longer frame (a stall) is stepped as this
 constexpr float FontSize = 17.0f;
+constexpr float Margin = 8.0f;
+// The editor beside the level takes this share of the window's width, at least room for its tabs'
+// headers, and never more than MaxEditorShare, so that the level stays in view.
+constexpr float EditorShare = 0.55f;
+constexpr float MinEditorWidth = 700.0f; // pixels
+constexpr float MaxEditorShare = 0.75f;
 
 /// A proper font when the system has one, else ImGui's own.
 void LoadFont(ImGuiIO& io) {
@@ -127,26 +140,58 @@ private:
     bool imguiStarted_ = false;
 };
 
-/// What the player can do with the keyboard.
+/// What the scene's components read of the keyboard (Escape, for the editor), fed from the window's
+/// events. Escape pressed while text is being typed only ends the typing.
+class WindowKeyboard final : public Platform::Keyboard {
+public:
+    void BeginFrame() { escape_ = false; }
+    void Handle(const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE &&
+            !ImGui::GetIO().WantTextInput) {
+            escape_ = true;
+        }
+    }
+    [[nodiscard]] bool WasPressedThisFrame(Platform::KeyCode key) const override {
+        return key == Platform::KeyCode::Escape && escape_;
+    }
+
+private:
+    bool escape_ = false;
+};
+
+/// What the player can do with the keyboard and the mouse. Keys typed into the editor's fields are
+/// the editor's.
 struct Controls {
     bool quit = false;
+    bool escape = false; // this frame: quits unless it closed the editor
     bool paused = false;
     bool showLabels = true;
+    std::optional<ImVec2> click; // this frame; the level's unless the editor's window is under it
+
+    void BeginFrame() {
+        escape = false;
+        click.reset();
+    }
 
     void Handle(const SDL_Event& event) {
+        const ImGuiIO& io = ImGui::GetIO();
         if (event.type == SDL_QUIT) {
             quit = true;
-        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+            click = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && !io.WantTextInput) {
             switch (event.key.keysym.sym) {
             case SDLK_ESCAPE:
+                escape = true;
+                break;
             case SDLK_q:
-                quit = true;
+                quit = !io.WantCaptureKeyboard;
                 break;
             case SDLK_SPACE:
-                paused = !paused;
+                paused = paused != !io.WantCaptureKeyboard;
                 break;
             case SDLK_l:
-                showLabels = !showLabels;
+                showLabels = showLabels != !io.WantCaptureKeyboard;
                 break;
             default:
                 break;
@@ -166,9 +211,81 @@ void DrawHud(ImDrawList& list, const GameScene& game, const Platform::TextLabel&
         line += "    PAUSED";
     }
     list.AddText({12.0f, 10.0f}, IM_COL32(235, 235, 235, 255), line.c_str());
-    const char* keys = "Space pause   L labels   Esc quit";
+    const char* keys = "Click an agent to edit it   Space pause   L labels   Esc close / quit";
     const float width = ImGui::CalcTextSize(keys).x;
     list.AddText({ImGui::GetIO().DisplaySize.x - width - 12.0f, 10.0f}, IM_COL32(160, 160, 160, 255), keys);
+}
+
+/// Frame pacing and the ImGui frame around what the caller draws.
+class FrameLoop {
+public:
+    explicit FrameLoop(Window& window)
+        : window_(window)
+        , last_(Clock::now()) {}
+
+    /// The real time since the last frame, in seconds, cut to MaxFrameTime.
+    float BeginFrame() {
+        frameStart_ = Clock::now();
+        const float frameTime =
+            std::min(std::chrono::duration<float>(frameStart_ - last_).count(), MaxFrameTime);
+        last_ = frameStart_;
+        return frameTime;
+    }
+
+    void BeginDrawing() {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+    }
+
+    void EndDrawing() {
+        ImGui::Render();
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        glViewport(0, 0, static_cast<int>(display.x), static_cast<int>(display.y));
+        glClearColor(0.09f, 0.10f, 0.12f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        SDL_GL_SwapWindow(window_.Get());
+        // Without a vertical sync (a virtual display) keep to about 60 frames a second.
+        const double spent = std::chrono::duration<double>(Clock::now() - frameStart_).count();
+        if (spent < 1.0 / 60) {
+            SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000.0));
+        }
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Window& window_;
+    Clock::time_point last_;
+    Clock::time_point frameStart_;
+};
+
+/// A click on an agent that may be presented opens its running intelligence; on another one, it
+/// switches.
+void OpenClickedAgent(const Renderer& renderer, ImVec2 click, EditorHost& editor) {
+    Platform::SceneObject* agent = renderer.FindAgentAt(click);
+    if (agent == nullptr || agent->GetComponent<Cognara::UI::CognaraRuntimeEditorPresenter>() == nullptr) {
+        return;
+    }
+    const auto* controller = agent->GetComponent<Cognara::UtilityAgentController>();
+    if (Cognara::CognaraAsset* runningCopy = controller->GetAsset().get()) {
+        editor.Show(*runningCopy, agent->GetName() + " (running)");
+    }
+}
+
+/// The agent whose running copy is open, for the renderer's mark; null for none.
+const Platform::SceneObject* FindShownAgent(const GameScene& game, EditorHost& editor) {
+    const Cognara::CognaraAsset* shown = editor.GetShownAsset();
+    if (shown == nullptr) {
+        return nullptr;
+    }
+    for (const auto& agent : game.GetAgents()) {
+        if (agent.Get() != nullptr && agent->GetAsset().get() == shown) {
+            return agent->GetSceneObject();
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -188,53 +305,101 @@ std::optional<int> RunWindow(GameScene& game) {
     Platform::SceneObject& fpsObject = game.GetScene().CreateObject("FPS");
     auto& fpsText = fpsObject.AddComponent<Platform::TextLabel>();
     fpsObject.AddComponent<Common::FPSDisplay>();
+    for (const auto& agent : game.GetAgents()) {
+        if (Platform::SceneObject* object = agent.Get() != nullptr ? agent->GetSceneObject() : nullptr) {
+            object->AddComponent<Cognara::UI::CognaraRuntimeEditorPresenter>();
+        }
+    }
+    WindowKeyboard keyboard;
+    game.GetScene().SetKeyboard(&keyboard);
+    EditorHost editor(game.GetScene());
 
     Renderer renderer(game);
     Controls controls;
+    FrameLoop loop(window);
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
     double stepSeconds = 0.0; // game steps
     double drawSeconds = 0.0; // drawing, up to the swap
     long frames = 0;
     while (!controls.quit) {
+        keyboard.BeginFrame();
+        controls.BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             ImGui_ImplSDL2_ProcessEvent(&event);
+            keyboard.Handle(event);
             controls.Handle(event);
         }
+        const bool editorWasOpen = editor.IsVisible();
+        const float frameTime = loop.BeginFrame();
         const auto now = Clock::now();
-        const float frameTime = std::min(std::chrono::duration<float>(now - last).count(), MaxFrameTime);
-        last = now;
         game.GetScene().GetTime().SetTimeScale(controls.paused ? 0.0f : 1.0f);
-        game.Step(frameTime);
+        game.Step(frameTime); // Escape closes the editor here
+        controls.quit = controls.quit || (controls.escape && !editorWasOpen);
         const auto stepped = Clock::now();
         stepSeconds += std::chrono::duration<double>(stepped - now).count();
         ++frames;
 
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
+        loop.BeginDrawing();
+        // Only now does Dear ImGui know what lies under the mouse where it is this frame.
+        if (controls.click && !ImGui::GetIO().WantCaptureMouse) {
+            OpenClickedAgent(renderer, *controls.click, editor);
+        }
         const ImVec2 display = ImGui::GetIO().DisplaySize;
+        const float editorWidth =
+            std::min(std::max(display.x * EditorShare, MinEditorWidth), display.x * MaxEditorShare);
+        const float levelWidth = editor.IsVisible() ? display.x - editorWidth : display.x;
         ImDrawList& list = *ImGui::GetBackgroundDrawList();
-        renderer.Draw(list, {8.0f, HudHeight}, {display.x - 16.0f, display.y - HudHeight - 8.0f},
+        renderer.SetMarked(FindShownAgent(game, editor));
+        renderer.Draw(list, {Margin, HudHeight}, {levelWidth - 2.0f * Margin, display.y - HudHeight - Margin},
                       controls.showLabels);
         DrawHud(list, game, fpsText, controls);
-        ImGui::Render();
-        glViewport(0, 0, static_cast<int>(display.x), static_cast<int>(display.y));
-        glClearColor(0.09f, 0.10f, 0.12f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        SDL_GL_SwapWindow(window.Get());
+        editor.Draw({levelWidth, HudHeight},
+                    {display.x - levelWidth - Margin, display.y - HudHeight - Margin});
+        loop.EndDrawing();
         drawSeconds += std::chrono::duration<double>(Clock::now() - stepped).count();
-        // Without a vertical sync (a virtual display) keep to about 60 frames a second.
-        const double spent = std::chrono::duration<double>(Clock::now() - now).count();
-        if (spent < 1.0 / 60) {
-            SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000.0));
-        }
     }
+    game.GetScene().SetKeyboard(nullptr);
     const double perFrame = frames > 0 ? 1000.0 / static_cast<double>(frames) : 0.0; // milliseconds
     std::fprintf(stderr, "arena: %ld frames; on average a game step took %.3f ms and drawing %.3f ms\n",
                  frames, stepSeconds * perFrame, drawSeconds * perFrame);
+    return 0;
+}
+
+std::optional<int> RunEditorWindow(DocumentFile& file) {
+    Window window;
+    if (!window.Open()) {
+        return std::nullopt;
+    }
+    // No game: the editor's changes are recorded into the document as they are made.
+    Platform::Scene scene;
+    scene.GetTime().SetPlaying(false);
+    WindowKeyboard keyboard;
+    scene.SetKeyboard(&keyboard);
+    EditorHost editor(scene);
+    editor.Show(file.GetAsset(), file.GetPath().filename().string() +
+                                     "   (Escape or closing the window ends; changes are stored)");
+
+    FrameLoop loop(window);
+    bool quit = false;
+    while (!quit) {
+        keyboard.BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            keyboard.Handle(event);
+            quit = quit || event.type == SDL_QUIT;
+        }
+        scene.Step(loop.BeginFrame()); // Escape closes the editor here
+        quit = quit || !editor.IsVisible();
+
+        loop.BeginDrawing();
+        const ImVec2 display = ImGui::GetIO().DisplaySize;
+        editor.Draw({0.0f, 0.0f}, display);
+        loop.EndDrawing();
+    }
+    editor.Hide();
+    scene.SetKeyboard(nullptr);
     return 0;
 }
 
