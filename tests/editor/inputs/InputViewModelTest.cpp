@@ -34,10 +34,15 @@ TEST_F(InputViewModelTest, SettingsAreStoredAndNotifiedOnlyWhenTheyChange) {
     InputItemViewModel& distance = Input("Distance");
     Fixtures::NotifiedNames notified(distance);
 
+    asset_.records.clear();
     distance.SetHasNoTarget(true);
     distance.SetCategory("Sensing");
     distance.SetEnableCachePerTarget(false);
     EXPECT_EQ(notified.Get(), (std::vector<std::string>{"HasNoTarget", "Category", "EnableCachePerTarget"}));
+    EXPECT_EQ(asset_.records,
+              (std::vector<std::string>{"InputItemViewModel HasNoTarget Changed: True",
+                                        "InputItemViewModel Category Changed: Sensing",
+                                        "InputItemViewModel EnableCachePerTarget Changed: False"}));
     EXPECT_TRUE(Model().GetInputs().GetItemByName("Distance")->GetRuntime()->HasNoTarget());
 
     notified.Clear();
@@ -45,6 +50,7 @@ TEST_F(InputViewModelTest, SettingsAreStoredAndNotifiedOnlyWhenTheyChange) {
     distance.SetCategory("Sensing");
     distance.SetEnableCachePerTarget(false);
     EXPECT_TRUE(notified.Get().empty());
+    EXPECT_EQ(asset_.records.size(), 3u);
 
     const InputModel* stored = Reread()->GetInputs().GetItemByName("Distance");
     ASSERT_NE(stored, nullptr);
@@ -56,6 +62,7 @@ TEST_F(InputViewModelTest, SettingsAreStoredAndNotifiedOnlyWhenTheyChange) {
 TEST_F(InputViewModelTest, ATypedValueReachesTheInputAndEveryNormalizationThatReadsIt) {
     OpenCountingPasses();
     const std::string before = StoredText();
+    asset_.records.clear();
     InputItemViewModel& distance = Input("Distance");
     int valueChanges = 0;
     const auto counted = distance.ValueChanged().Subscribe([&] { ++valueChanges; });
@@ -70,6 +77,7 @@ TEST_F(InputViewModelTest, ATypedValueReachesTheInputAndEveryNormalizationThatRe
     // One pass for each of the two normalizations linked to the input.
     EXPECT_EQ(Passes(), 2);
     // The value is no part of the document: nothing was recorded.
+    EXPECT_TRUE(asset_.records.empty());
     EXPECT_EQ(StoredText(), before);
 
     // A value of another type is ignored by the input.

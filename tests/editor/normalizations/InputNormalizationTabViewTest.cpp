@@ -1,6 +1,7 @@
 // The Input Normalization tab driven as the user drives it: the input popup, the raw value typed
 // beside it, and how both follow the Input tab's additions, renames and removals.
 #include "editor/inputs/ScoringTabFixture.h"
+#include "vantorel/editor/objecteditor/VariableReferenceField.h"
 #include "vantorel/platform/toolkit/Containers.h"
 #include "vantorel/platform/toolkit/Controls.h"
 #include "vantorel/ui/fields/ValueField.h"
@@ -138,6 +139,25 @@ TEST_F(InputNormalizationTabViewTest, ARawValueTypedHerePreviewsTheNormalizedInp
     EXPECT_EQ(Passes(), before + 1);
 }
 
+TEST_F(InputNormalizationTabViewTest, AParameterChangedInTheObjectEditorRecomputesAtOnce) {
+    OpenCountingPasses();
+    Input("Distance").SetValueObject(Platform::Value::From(10.0f));
+    Select(NormalizationRows(), 1);
+    Select(NormalizationRows(), 0); // DistanceOverSight: Distance / MaxValue 40
+    EXPECT_FLOAT_EQ(Normalization("DistanceOverSight").GetNormalizedInput(), 0.25f);
+    auto& maxValue = Fixtures::Existing(
+        Fixtures::Existing(NormalizationEditor().GetEditorView()).Query<VariableReferenceField>());
+    auto& constant = Fixtures::Existing(dynamic_cast<Platform::Toolkit::FloatField*>(
+        Fixtures::Existing(maxValue.GetValueField()).GetValueFieldConcrete()));
+    const int before = Passes();
+
+    Type(constant.GetTextInput(), "20");
+
+    EXPECT_FLOAT_EQ(Normalization("DistanceOverSight").GetNormalizedInput(), 0.5f);
+    EXPECT_FLOAT_EQ(Fixtures::Existing(NormalizationEditor().GetNormalizedInputField()).GetValue(), 0.5f);
+    EXPECT_GT(Passes(), before);
+}
+
 TEST_F(InputNormalizationTabViewTest, RuntimeModeLeavesOnlyTheFlagsEditable) {
     OpenCountingPasses(true);
     Select(NormalizationRows(), 2);
@@ -151,6 +171,33 @@ TEST_F(InputNormalizationTabViewTest, RuntimeModeLeavesOnlyTheFlagsEditable) {
     EXPECT_FALSE(
         Fixtures::Existing(Normalization("HealthOverFull").GetModel()->GetRuntime().get()).HasNoTarget());
     EXPECT_EQ(Passes(), 0);
+}
+
+} // namespace Vantorel::Cognara::UI
+
+namespace Vantorel::Cognara::UI {
+
+TEST_F(InputNormalizationTabViewTest, ClearingOrReplacingTheModelUnderTheShownEditorIsSafe) {
+    OpenSkirmish();
+    Select(InputRows(), 1);
+    Select(NormalizationRows(), 2);
+    const std::string document = StoredText();
+    InputNormalizationItemViewModel& health = Normalization("HealthOverFull");
+
+    // Without a model the items stay, nameless, and choosing changes nothing.
+    ViewModel().ClearModel();
+    panel_.Update();
+    Popup().Choose(1);
+    EXPECT_EQ(health.GetInputName(), "None");
+
+    // A new model after none makes new items: the editor is shown again for the new one.
+    asset_.ImportModel(document);
+    ViewModel().SetModel(asset_.GetModel());
+    panel_.Update();
+    Select(NormalizationRows(), 0);
+    Select(NormalizationRows(), 2);
+    EXPECT_EQ(Popup().GetSelectedText(), "MyHealth");
+    EXPECT_EQ(Normalization("HealthOverFull").GetInputViewModel(), &Input("MyHealth"));
 }
 
 } // namespace Vantorel::Cognara::UI

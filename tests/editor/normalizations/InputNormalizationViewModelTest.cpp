@@ -100,7 +100,12 @@ TEST_F(InputNormalizationViewModelTest, RemovingTheLinkedInputUnlinksItThenTells
     });
     InputEvents healthRemoved(health.InputRemoved());
 
+    asset_.records.clear();
     ASSERT_TRUE(Inputs().TryRemoveItem(distance));
+    EXPECT_EQ(asset_.records,
+              (std::vector<std::string>{"Remove Item: InputModel",
+                                        "InputNormalizationItemViewModel InputName Changed: ",
+                                        "InputNormalizationItemViewModel InputName Changed: "}));
 
     EXPECT_EQ(order, (std::vector<std::string>{"changed to none", "removed Distance"}));
     EXPECT_EQ(sight.GetInputName(), "None");
@@ -130,7 +135,12 @@ TEST_F(InputNormalizationViewModelTest, RenamingTheLinkedInputRenamesTheLink) {
             .InputNameChanged()
             .Subscribe([&](InputItemViewModel*, const std::string&, const std::string&) { ++healthRenames; });
 
+    asset_.records.clear();
     ASSERT_TRUE(Inputs().TryRenameItem(&Input("Distance"), "Range"));
+    EXPECT_EQ(asset_.records,
+              (std::vector<std::string>{"InputItemViewModel Name Changed: Range",
+                                        "InputNormalizationItemViewModel InputName Changed: Range",
+                                        "InputNormalizationItemViewModel InputName Changed: Range"}));
 
     EXPECT_EQ(renames, std::vector<std::string>{"Distance>Range"});
     EXPECT_EQ(healthRenames, 0);
@@ -138,6 +148,24 @@ TEST_F(InputNormalizationViewModelTest, RenamingTheLinkedInputRenamesTheLink) {
     EXPECT_EQ(sight.GetInputViewModel(), &Input("Range"));
     const auto reread = Reread();
     EXPECT_EQ(reread->GetInputNormalizations().GetItemByName("WithinReach")->GetInputName(), "Range");
+}
+
+TEST_F(InputNormalizationViewModelTest, SettingsAreRecordedOnlyWhenTheyChange) {
+    OpenSkirmish();
+    InputNormalizationItemViewModel& reach = Normalization("WithinReach");
+    asset_.records.clear();
+    reach.SetCategory("");
+    reach.SetHasNoTarget(false);
+    reach.SetInputName("Distance");
+    EXPECT_TRUE(asset_.records.empty());
+    reach.SetCategory("Range");
+    reach.SetHasNoTarget(true);
+    reach.SetEnableCachePerTarget(true);
+    EXPECT_EQ(asset_.records, (std::vector<std::string>{
+                                  "InputNormalizationItemViewModel Category Changed: Range",
+                                  "InputNormalizationItemViewModel HasNoTarget Changed: True",
+                                  "InputNormalizationItemViewModel EnableCachePerTarget Changed: True"}));
+    EXPECT_TRUE(reach.GetModel()->GetRuntime()->HasNoTarget());
 }
 
 TEST_F(InputNormalizationViewModelTest, ANewNormalizationResolvesItsInputByName) {

@@ -1,11 +1,8 @@
 #include "vantorel/editor/blackboard/BlackboardTabViews.h"
 
 #include "vantorel/editor/common/EditorResourcePaths.h"
-#include "vantorel/platform/reflection/Attribute.h"
 #include "vantorel/platform/reflection/TypeOf.h"
-#include "vantorel/platform/toolkit/Containers.h"
 #include "vantorel/ui/views/BaseView.h"
-#include "vantorel/ui/views/ElementFactory.h"
 
 #include <string_view>
 
@@ -136,23 +133,15 @@ namespace {
     return name;
 }
 
-[[nodiscard]] const Platform::CategoryAttribute* CategoryOf(const Platform::Type* type) {
-    return type != nullptr ? type->GetAttribute<Platform::CategoryAttribute>() : nullptr;
-}
-
 } // namespace
 
 VariableItemCreatorView::VariableItemCreatorView() {
     baseType_ = &Platform::TypeOf<Common::Variable>();
+    rules_.className = ShortVariableName;
 }
 
 std::string VariableItemCreatorView::FormatListItem(const Platform::Type* itemType) const {
-    if (itemType == nullptr) {
-        return "None";
-    }
-    const Platform::CategoryAttribute* category = CategoryOf(itemType);
-    return category != nullptr ? category->category + "/" + ShortVariableName(*itemType)
-                               : ShortVariableName(*itemType);
+    return TypeChoiceOrder::FormatListItem(itemType, rules_);
 }
 
 std::string VariableItemCreatorView::FormatSelectedItem(const Platform::Type* itemType) const {
@@ -161,73 +150,7 @@ std::string VariableItemCreatorView::FormatSelectedItem(const Platform::Type* it
 
 int VariableItemCreatorView::CompareChoices(const Platform::Type* choice1,
                                             const Platform::Type* choice2) const {
-    const Platform::CategoryAttribute* category1 = CategoryOf(choice1);
-    const Platform::CategoryAttribute* category2 = CategoryOf(choice2);
-    if ((category1 == nullptr) != (category2 == nullptr)) {
-        return category1 != nullptr ? -1 : 1;
-    }
-    if (category1 != nullptr) {
-        if (const int byCategory = category1->category.compare(category2->category); byCategory != 0) {
-            return byCategory;
-        }
-    }
-    const std::string name1 = choice1 != nullptr ? ShortVariableName(*choice1) : std::string();
-    const std::string name2 = choice2 != nullptr ? ShortVariableName(*choice2) : std::string();
-    return name1.compare(name2);
-}
-
-// ---- BlackboardTabMainView
-
-void BlackboardTabMainView::OnLoadVisualAssetFailed() {
-    MainView::OnLoadVisualAssetFailed();
-    Add(Common::UI::ElementFactory::CreateTitleLabel("Blackboard"));
-    auto& scrollView = Add(std::make_unique<Platform::Toolkit::ScrollView>());
-    scrollView.GetStyle().marginLeft = 10.0f;
-    Element& content = scrollView.GetContent();
-
-    auto toggle = std::make_unique<Platform::Toolkit::Toggle>("Reorderable");
-    toggle->SetTooltip("Enable the ability to reorder the list");
-    toggle->GetStyle().marginTop = 5.0f;
-    reorderableChanged_ = toggle->ValueChanged().Subscribe([this](const ChangeEvent<bool>& change) {
-        if (VariableListView* list = GetListView()) {
-            list->SetReorderable(change.newValue);
-        }
-    });
-    reorderableToggle_ = &content.Add(std::move(toggle));
-
-    auto list = CreateView<VariableListView>();
-    list->GetStyle().marginTop = 5.0f;
-    listView_ = &content.Add(std::move(list));
-    auto creator = CreateView<VariableItemCreatorView>();
-    creator->GetStyle().marginTop = 10.0f;
-    creatorView_ = &content.Add(std::move(creator));
-}
-
-void BlackboardTabMainView::OnUpdateView(BlackboardViewModel* viewModel) {
-    MainView::OnUpdateView(viewModel);
-    if (VariableListView* list = GetListView()) {
-        list->UpdateView(viewModel);
-    }
-    if (VariableItemCreatorView* creator = GetCreatorView()) {
-        creator->UpdateView(viewModel);
-    }
-}
-
-void BlackboardTabMainView::OnRootViewChanged(CognaraView* rootView) {
-    MainView::OnRootViewChanged(rootView);
-    if (VariableItemCreatorView* creator = GetCreatorView()) {
-        creator->SetRootView(rootView);
-    }
-    if (VariableListView* list = GetListView()) {
-        list->SetRootView(rootView);
-    }
-}
-
-void BlackboardTabMainView::OnInitSubView(BlackboardTabSubView* subView) {
-    MainView::OnInitSubView(subView);
-    if (VariableListView* list = GetListView()) {
-        list->InitSubView(subView);
-    }
+    return TypeChoiceOrder::Compare(choice1, choice2, rules_);
 }
 
 // ---- BlackboardTabSplitView

@@ -2,6 +2,8 @@
 
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/common/ListTabMainView.h"
+#include "vantorel/editor/common/TypeChoiceOrder.h"
 #include "vantorel/editor/objecteditor/ObjectEditorView.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
@@ -106,31 +108,18 @@ public:
     [[nodiscard]] std::string FormatSelectedItem(const Platform::Type* itemType) const override;
     [[nodiscard]] int CompareChoices(const Platform::Type* choice1,
                                      const Platform::Type* choice2) const override;
-};
-
-/// The list pane of the Blackboard tab: a title, then, scrolled, the "Reorderable" toggle, the
-/// variable list and the creator.
-class BlackboardTabMainView final : public MainView<BlackboardViewModel, BlackboardTabSubView> {
-public:
-    BlackboardTabMainView()
-        : MainView(std::string()) {}
-
-    /// Null before the view was built.
-    [[nodiscard]] VariableListView* GetListView() const { return listView_.Get(); }
-    [[nodiscard]] VariableItemCreatorView* GetCreatorView() const { return creatorView_.Get(); }
-    [[nodiscard]] Platform::Toolkit::Toggle* GetReorderableToggle() const { return reorderableToggle_.Get(); }
-
-protected:
-    void OnLoadVisualAssetFailed() override;
-    void OnUpdateView(BlackboardViewModel* viewModel) override;
-    void OnRootViewChanged(CognaraView* rootView) override;
-    void OnInitSubView(BlackboardTabSubView* subView) override;
 
 private:
-    Platform::Handle<VariableListView> listView_;
-    Platform::Handle<VariableItemCreatorView> creatorView_;
-    Platform::Handle<Platform::Toolkit::Toggle> reorderableToggle_;
-    Platform::Subscription reorderableChanged_;
+    TypeChoiceRules rules_;
+};
+
+/// The list pane of the Blackboard tab: the title "Blackboard", then, scrolled, the "Reorderable"
+/// toggle, the variable list and the creator.
+class BlackboardTabMainView final : public ListTabMainView<BlackboardViewModel, BlackboardTabSubView,
+                                                           VariableListView, VariableItemCreatorView> {
+public:
+    BlackboardTabMainView()
+        : ListTabMainView("Blackboard") {}
 };
 
 /// The Blackboard tab: the variable list beside the selected variable's details.

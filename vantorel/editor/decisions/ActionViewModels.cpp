@@ -1,6 +1,6 @@
 #include "vantorel/editor/decisions/ActionViewModels.h"
 
-#include "vantorel/common/models/Model.h"
+#include "vantorel/editor/objecteditor/GenericModelFactory.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 #include "vantorel/ui/lists/ModelFactory.h"
 
@@ -32,13 +32,9 @@ ActionListViewModel::ItemModelPtr ActionListViewModel::CreateModel(const Platfor
     if (!decision || runtimeType == nullptr) {
         return nullptr;
     }
-    auto model = std::make_shared<ActionModel>();
-    if (!model->Init(runtimeType)) {
-        return nullptr;
-    }
-    model->SetVariableReference(decision->GetRuntime()->GetBlackboard());
-    model->SetId(Common::NewGuid());
-    return model;
+    ItemModelPtr model =
+        GenericModelFactory::CreateWithId<ActionModel>(runtimeType, decision->GetRuntime()->GetBlackboard());
+    return model->IsInitialized() ? model : nullptr;
 }
 
 bool ActionListViewModel::TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) {

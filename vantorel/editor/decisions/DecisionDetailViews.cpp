@@ -45,6 +45,23 @@ void InputNormalizationViewDecisionTab::OnLoadVisualAssetFailed() {
         foldout.Add(std::make_unique<Platform::Toolkit::FloatField>("Normalized Input", NumberMaxLength));
     normalized.SetEnabled(false);
     normalizedInputField_ = &normalized;
+    auto& input = Add(Common::UI::CreateView<InputViewConsiderationTab>());
+    input.GetStyle().marginTop = 5.0f;
+    inputView_ = &input;
+}
+
+void InputNormalizationViewDecisionTab::OnUpdateView(ConsiderationItemViewModelDecisionTab* item) {
+    CognaraViewMemberOf::OnUpdateView(item);
+    if (auto* input = inputView_.Get()) {
+        input->UpdateView(item != nullptr ? item->GetConsiderationViewModel() : nullptr);
+    }
+}
+
+void InputNormalizationViewDecisionTab::OnRootViewChanged(CognaraView* root) {
+    CognaraViewMemberOf::OnRootViewChanged(root);
+    if (auto* input = inputView_.Get()) {
+        input->SetRootView(root);
+    }
 }
 
 void InputNormalizationViewDecisionTab::OnRefreshView(ConsiderationItemViewModelDecisionTab* item) {
@@ -198,9 +215,28 @@ void TargetFilterViewDecisionTab::OnLoadVisualAssetSuccess() {
         title->SetText("Target Filter");
     }
     if (Platform::Toolkit::Element* container = GetContainer()) {
+        // Read-only here, in both modes: the filter is edited in its own tab.
+        auto& editor =
+            container->Add(Common::UI::CreateView<ObjectEditorView<TargetFilterItemViewModelDecisionTab>>());
+        editor.SetEnabled(false);
+        editorView_ = &editor;
         auto& edit = AddEditButton(*container, 0.0f);
         editButton_ = &edit;
         editClicked_ = edit.Clicked().Subscribe([this] { SwitchToEditView(); });
+    }
+}
+
+void TargetFilterViewDecisionTab::OnUpdateView(TargetFilterItemViewModelDecisionTab* item) {
+    NameView::OnUpdateView(item);
+    if (auto* editor = editorView_.Get()) {
+        editor->UpdateView(item);
+    }
+}
+
+void TargetFilterViewDecisionTab::OnRootViewChanged(CognaraView* root) {
+    NameView::OnRootViewChanged(root);
+    if (auto* editor = editorView_.Get()) {
+        editor->SetRootView(root);
     }
 }
 
@@ -210,21 +246,6 @@ void TargetFilterViewDecisionTab::SwitchToEditView() {
     const TargetFilterItemViewModel* owner = item != nullptr ? item->GetTargetFilterViewModel() : nullptr;
     if (root != nullptr && owner != nullptr) {
         root->SelectTargetFilterTab(owner->GetIndex());
-    }
-}
-
-// ---- The action editor
-
-void ActionEditorViewDecisionTab::OnLoadVisualAssetFailed() {
-    CognaraViewMemberOf::OnLoadVisualAssetFailed();
-    nameLabel_ = &Add(Common::UI::ElementFactory::CreateTitleLabel());
-    Add(std::make_unique<Platform::Toolkit::ScrollView>());
-}
-
-void ActionEditorViewDecisionTab::OnRefreshView(ActionItemViewModel* item) {
-    CognaraViewMemberOf::OnRefreshView(item);
-    if (auto* label = nameLabel_.Get()) {
-        label->SetText(item->GetTypeName());
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/considerations/ConsiderationEditorViews.h"
 #include "vantorel/editor/decisions/DecisionViewModels.h"
+#include "vantorel/editor/objecteditor/ObjectEditorView.h"
+#include "vantorel/editor/objecteditor/ObjectNameEditorView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
@@ -14,8 +17,8 @@
 
 namespace Vantorel::Cognara::UI {
 
-/// The name and normalized input of the normalization a referenced consideration reads; both
-/// read-only.
+/// The name and normalized input of the normalization a referenced consideration reads, both
+/// read-only, then the input behind it as the Consideration tab shows it.
 class InputNormalizationViewDecisionTab final
     : public CognaraViewMemberOf<ConsiderationItemViewModelDecisionTab> {
 public:
@@ -23,9 +26,12 @@ public:
     [[nodiscard]] Platform::Toolkit::FloatField* GetNormalizedInputField() const {
         return normalizedInputField_.Get();
     }
+    [[nodiscard]] InputViewConsiderationTab* GetInputView() const { return inputView_.Get(); }
 
 protected:
     void OnLoadVisualAssetFailed() override;
+    void OnUpdateView(ConsiderationItemViewModelDecisionTab* item) override;
+    void OnRootViewChanged(CognaraView* root) override;
     void OnRefreshView(ConsiderationItemViewModelDecisionTab* item) override;
     void OnResetView() override;
     void OnEnableEditMode() override;
@@ -35,6 +41,7 @@ protected:
 private:
     Platform::Handle<Platform::Toolkit::TextField> nameField_;
     Platform::Handle<Platform::Toolkit::FloatField> normalizedInputField_;
+    Platform::Handle<InputViewConsiderationTab> inputView_;
     Platform::Subscription normalizationChanged_;
 };
 
@@ -86,6 +93,9 @@ class TargetFilterViewDecisionTab final : public NameView<TargetFilterItemViewMo
 public:
     TargetFilterViewDecisionTab();
 
+    [[nodiscard]] ObjectEditorView<TargetFilterItemViewModelDecisionTab>* GetEditorView() const {
+        return editorView_.Get();
+    }
     [[nodiscard]] Platform::Toolkit::Button* GetEditButton() const { return editButton_.Get(); }
 
     /// The Target Filter tab, on the referenced filter's row.
@@ -93,24 +103,17 @@ public:
 
 protected:
     void OnLoadVisualAssetSuccess() override;
+    void OnUpdateView(TargetFilterItemViewModelDecisionTab* item) override;
+    void OnRootViewChanged(CognaraView* root) override;
 
 private:
+    Platform::Handle<ObjectEditorView<TargetFilterItemViewModelDecisionTab>> editorView_;
     Platform::Handle<Platform::Toolkit::Button> editButton_;
     Platform::Subscription editClicked_;
 };
 
 /// The editor of one action: its type as the title, then its parameters.
-class ActionEditorViewDecisionTab final : public CognaraViewMemberOf<ActionItemViewModel> {
-public:
-    [[nodiscard]] Platform::Toolkit::Label* GetNameLabel() const { return nameLabel_.Get(); }
-
-protected:
-    void OnLoadVisualAssetFailed() override;
-    void OnRefreshView(ActionItemViewModel* item) override;
-
-private:
-    Platform::Handle<Platform::Toolkit::Label> nameLabel_;
-};
+using ActionEditorViewDecisionTab = ObjectNameEditorView<ActionItemViewModel>;
 
 /// The detail pane beside a decision's editor: the target-filter detail, the consideration detail
 /// and the action editor, one shown at a time.

@@ -1,16 +1,15 @@
 #include "vantorel/editor/decisions/DecisionReferenceCreatorViews.h"
 
+#include "vantorel/editor/inputs/InputViewModels.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
 namespace Vantorel::Cognara::UI {
 
 ItemChoiceKeys<ConsiderationItemViewModel> ConsiderationReferenceChoices::Keys() {
-    return {[](const ConsiderationItemViewModel& item) {
-                return item.GetModel() ? item.GetModel()->GetCategory() : std::string();
-            },
+    return {[](const ConsiderationItemViewModel& item) { return item.GetCategory(); },
             [](const ConsiderationItemViewModel& item) {
-                const InputModel* input = item.GetModel() ? item.GetModel()->GetInput() : nullptr;
+                const InputItemViewModel* input = item.GetInputViewModel();
                 return input != nullptr ? input->GetName() : std::string();
             }};
 }

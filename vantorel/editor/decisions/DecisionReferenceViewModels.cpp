@@ -13,13 +13,6 @@ std::int32_t ClampToNames(std::int32_t index, std::size_t count) {
     return std::min(index, static_cast<std::int32_t>(count));
 }
 
-std::string PropertyText(const Common::UI::INameViewModel* owner, std::string_view property) {
-    const auto* source = dynamic_cast<const Platform::Toolkit::IPropertySource*>(owner);
-    const Platform::Value value = source != nullptr ? source->GetProperty(property) : Platform::Value();
-    const auto* text = value.TryGet<std::string>();
-    return text != nullptr && !text->empty() ? *text : std::string("None");
-}
-
 } // namespace
 
 const std::string& Detail::ReferenceName(const Common::UI::INameViewModel* owner,
@@ -105,42 +98,34 @@ void TargetFilterReferences::Move(DecisionModel& decision, std::int32_t sourceIn
 // ---- The consideration reference
 
 std::string ConsiderationItemViewModelDecisionTab::GetInputName() const {
-    return PropertyText(GetOwnerItem(), "InputName");
+    const ConsiderationItemViewModel* owner = GetOwnerItem();
+    return owner != nullptr ? owner->GetInputName() : std::string("None");
 }
 
 std::string ConsiderationItemViewModelDecisionTab::GetInputNormalizationName() const {
-    return PropertyText(GetOwnerItem(), "InputNormalizationName");
+    const ConsiderationItemViewModel* owner = GetOwnerItem();
+    return owner != nullptr ? owner->GetInputNormalizationName() : std::string("None");
 }
 
 const Platform::Type* ConsiderationItemViewModelDecisionTab::GetInputValueType() const {
-    return GetModel() ? GetModel()->GetInputValueType() : nullptr;
+    const ConsiderationItemViewModel* owner = GetOwnerItem();
+    return owner != nullptr ? owner->GetInputValueType() : nullptr;
 }
 
-// The link is by name, as the Consideration tab's own item keeps it.
 InputNormalizationItemViewModel* ConsiderationItemViewModelDecisionTab::GetInputNormalization() const {
-    const CognaraViewModel* root = GetRootViewModel();
-    if (root == nullptr || !GetModel() || GetOwnerItem() == nullptr) {
-        return nullptr;
-    }
-    return root->GetInputNormalizationListViewModel().GetItemByName(GetModel()->GetInputNormalizationName());
+    const ConsiderationItemViewModel* owner = GetOwnerItem();
+    return owner != nullptr ? owner->GetInputNormalizationViewModel() : nullptr;
 }
 
 InputItemViewModel* ConsiderationItemViewModelDecisionTab::GetInput() const {
-    const InputNormalizationItemViewModel* normalization = GetInputNormalization();
-    const CognaraViewModel* root = GetRootViewModel();
-    if (normalization == nullptr || !normalization->GetModel() || root == nullptr) {
-        return nullptr;
-    }
-    return root->GetInputListViewModel().GetItemByName(normalization->GetModel()->GetInputName());
+    const ConsiderationItemViewModel* owner = GetOwnerItem();
+    return owner != nullptr ? owner->GetInputViewModel() : nullptr;
 }
 
-// The wrapped item notifies "InputNormalizationName" whenever its link may have changed.
 void ConsiderationItemViewModelDecisionTab::OnOwnerFound(ConsiderationItemViewModel& owner) {
-    ownerNormalizationChanged_ = owner.PropertyChanged().Subscribe(
-        [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
-            if (args.propertyName == "InputNormalizationName") {
-                inputNormalizationChanged_.Raise(GetInputNormalization());
-            }
+    ownerNormalizationChanged_ =
+        owner.InputNormalizationChanged().Subscribe([this](InputNormalizationItemViewModel* normalization) {
+            inputNormalizationChanged_.Raise(normalization);
         });
 }
 

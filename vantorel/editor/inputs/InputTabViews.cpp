@@ -51,11 +51,15 @@ void InputView::OnLoadVisualAssetSuccess() {
     NameView::OnLoadVisualAssetSuccess();
     if (Platform::Toolkit::ScrollView* container = GetContainer()) {
         fields_.Build(*container, ScoringMemberFields::SettersOf(*this));
+        editorView_ = &container->Add(Common::UI::CreateView<ObjectEditorView<InputItemViewModel>>());
     }
 }
 
 void InputView::OnUpdateView(InputItemViewModel* viewModel) {
     NameView::OnUpdateView(viewModel);
+    if (ObjectEditorView<InputItemViewModel>* editor = editorView_.Get()) {
+        editor->UpdateView(viewModel);
+    }
 }
 
 void InputView::OnRefreshView(InputItemViewModel* viewModel) {
@@ -73,6 +77,9 @@ void InputView::OnResetView() {
 
 void InputView::OnRootViewChanged(CognaraView* rootView) {
     NameView::OnRootViewChanged(rootView);
+    if (ObjectEditorView<InputItemViewModel>* editor = editorView_.Get()) {
+        editor->SetRootView(rootView);
+    }
 }
 
 void InputView::OnEnableRuntimeMode() {

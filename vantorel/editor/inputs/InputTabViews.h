@@ -5,6 +5,7 @@
 #include "vantorel/editor/inputs/DetailSubView.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
 #include "vantorel/editor/inputs/ScoringMemberFields.h"
+#include "vantorel/editor/objecteditor/ObjectEditorView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
@@ -55,6 +56,8 @@ public:
     InputView();
 
     [[nodiscard]] const ScoringMemberFields& GetFields() const { return fields_; }
+    /// The parameters of the input's class; null before the template loaded.
+    [[nodiscard]] ObjectEditorView<InputItemViewModel>* GetEditorView() const { return editorView_.Get(); }
 
 protected:
     void OnLoadVisualAssetSuccess() override;
@@ -66,6 +69,7 @@ protected:
 
 private:
     ScoringMemberFields fields_;
+    Platform::Handle<ObjectEditorView<InputItemViewModel>> editorView_;
 };
 
 /// The detail pane of the Input tab: the selected input's editor, hidden while no row is selected.

@@ -1,7 +1,7 @@
 #include "vantorel/editor/inputs/InputViewModels.h"
 
-#include "vantorel/common/models/Model.h"
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/objecteditor/GenericModelFactory.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
 namespace Vantorel::Cognara::UI {
@@ -177,12 +177,12 @@ InputListViewModel::ItemModelPtr InputListViewModel::CreateModel(const Platform:
     if (root == nullptr || !root->GetModel()) {
         return nullptr;
     }
-    auto model = std::make_shared<InputModel>();
-    if (!model->Init(runtimeType)) {
+    // A class that is no input leaves the model unbound: no item is made for it.
+    auto model = GenericModelFactory::CreateWithId<InputModel>(
+        runtimeType, root->GetModel()->GetRuntime()->GetBlackboard());
+    if (!model->IsInitialized()) {
         return nullptr;
     }
-    model->SetVariableReference(root->GetModel()->GetRuntime()->GetBlackboard());
-    model->SetId(Common::NewGuid());
     return model;
 }
 

@@ -256,6 +256,15 @@ void InputNormalizationView::OnLoadVisualAssetSuccess() {
         return;
     }
     fields_.Build(*container, ScoringMemberFields::SettersOf(*this));
+    auto& editor =
+        container->Add(Common::UI::CreateView<ObjectEditorView<InputNormalizationItemViewModel>>());
+    editorView_ = &editor;
+    // The running normalization took the new value already: its normalized input is due again.
+    parameterChanged_ = editor.FieldValueChanged().Subscribe([this](GenericField& /*field*/) {
+        if (InputNormalizationItemViewModel* viewModel = GetViewModel()) {
+            viewModel->EvaluateInputNormalization();
+        }
+    });
     auto& normalized = container->Add(
         std::make_unique<Platform::Toolkit::FloatField>("Normalized Input", NormalizedInputMaxLength));
     normalized.SetEnabled(false);
@@ -265,6 +274,9 @@ void InputNormalizationView::OnLoadVisualAssetSuccess() {
 
 void InputNormalizationView::OnUpdateView(InputNormalizationItemViewModel* viewModel) {
     NameView::OnUpdateView(viewModel);
+    if (ObjectEditorView<InputNormalizationItemViewModel>* editor = editorView_.Get()) {
+        editor->UpdateView(viewModel);
+    }
     if (InputViewNormalizationTab* inputView = inputView_.Get()) {
         inputView->UpdateView(viewModel);
     }
@@ -302,6 +314,9 @@ void InputNormalizationView::OnRootViewChanged(CognaraView* rootView) {
     NameView::OnRootViewChanged(rootView);
     if (InputViewNormalizationTab* inputView = inputView_.Get()) {
         inputView->SetRootView(rootView);
+    }
+    if (ObjectEditorView<InputNormalizationItemViewModel>* editor = editorView_.Get()) {
+        editor->SetRootView(rootView);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "vantorel/editor/inputs/DetailSubView.h"
 #include "vantorel/editor/inputs/ScoringMemberFields.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
+#include "vantorel/editor/objecteditor/ObjectEditorView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
@@ -110,6 +111,10 @@ public:
     InputNormalizationView();
 
     [[nodiscard]] const ScoringMemberFields& GetFields() const { return fields_; }
+    /// The parameters of the normalization's class; null before the template loaded.
+    [[nodiscard]] ObjectEditorView<InputNormalizationItemViewModel>* GetEditorView() const {
+        return editorView_.Get();
+    }
     [[nodiscard]] Platform::Toolkit::FloatField* GetNormalizedInputField() const {
         return normalizedInputField_.Get();
     }
@@ -126,6 +131,8 @@ protected:
 
 private:
     ScoringMemberFields fields_;
+    Platform::Handle<ObjectEditorView<InputNormalizationItemViewModel>> editorView_;
+    Platform::Subscription parameterChanged_;
     Platform::Handle<Platform::Toolkit::FloatField> normalizedInputField_;
     Platform::Handle<InputViewNormalizationTab> inputView_;
 };

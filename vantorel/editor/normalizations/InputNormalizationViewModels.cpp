@@ -1,7 +1,7 @@
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 
-#include "vantorel/common/models/Model.h"
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/objecteditor/GenericModelFactory.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
 namespace Vantorel::Cognara::UI {
@@ -321,12 +321,12 @@ InputNormalizationListViewModel::CreateModel(const Platform::Type* runtimeType) 
         return nullptr;
     }
     const std::shared_ptr<CognaraModel>& intelligence = root->GetModel();
-    auto model = std::make_shared<InputNormalizationModel>();
-    if (!model->Init(runtimeType)) {
+    // A class that is no normalization leaves the model unbound: no item is made for it.
+    auto model = GenericModelFactory::CreateWithId<InputNormalizationModel>(
+        runtimeType, intelligence->GetRuntime()->GetBlackboard());
+    if (!model->IsInitialized()) {
         return nullptr;
     }
-    model->SetVariableReference(intelligence->GetRuntime()->GetBlackboard());
-    model->SetId(Common::NewGuid());
     model->SetInputContainer(&intelligence->GetInputs());
     return model;
 }

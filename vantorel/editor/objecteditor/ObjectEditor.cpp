@@ -58,13 +58,11 @@ void ObjectEditor::Build(GenericModel& model, CognaraView* rootView) {
     model_ = &model;
     model.GetRuntimeObject(); // made on first use
     source_ = std::make_unique<RuntimeFieldSource>(model);
-    rootView_ = rootView;
     for (const Field* field : model.GetPublicFieldInfos()) {
         if (GetVisible(*field, model)) {
             AddControl(*field, model, rootView);
         }
     }
-    rootView_ = nullptr;
 }
 
 void ObjectEditor::AddControl(const Field& field, GenericModel& model, CognaraView* rootView) {

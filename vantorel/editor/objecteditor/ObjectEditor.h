@@ -78,7 +78,6 @@ private:
     Platform::Toolkit::Element& host_;
     Recorder recorder_;
     Platform::Handle<Common::GenericModel> model_;
-    CognaraView* rootView_ = nullptr; // only while building
     std::unique_ptr<RuntimeFieldSource> source_;
     std::set<std::string, std::less<>> showIfFieldNames_;
     std::map<std::string, Platform::Handle<Platform::Toolkit::Foldout>, std::less<>> foldoutGroups_;

@@ -7,8 +7,7 @@
 #include "vantorel/ui/views/BaseView.h"
 #include "vantorel/ui/views/ElementExtension.h"
 
-#include <algorithm>
-#include <cctype>
+#include <vector>
 
 namespace Vantorel::Cognara::UI {
 
@@ -18,30 +17,6 @@ using Common::UI::Extensions::ElementExtension;
 using Platform::Value;
 using Platform::Toolkit::ChangeEvent;
 using Platform::Toolkit::Element;
-
-namespace {
-
-[[nodiscard]] bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-// None first; a variable with a category before one without; then categories, then names, ordinal.
-[[nodiscard]] bool ChoiceBefore(const VariableViewModel* a, const VariableViewModel* b) {
-    if (a == nullptr || b == nullptr) {
-        return a == nullptr && b != nullptr;
-    }
-    const bool aBlank = IsBlank(a->GetCategory());
-    const bool bBlank = IsBlank(b->GetCategory());
-    if (aBlank != bBlank) {
-        return !aBlank;
-    }
-    if (const int byCategory = a->GetCategory().compare(b->GetCategory()); byCategory != 0) {
-        return byCategory < 0;
-    }
-    return a->GetName() < b->GetName();
-}
-
-} // namespace
 
 VariableReferenceField::VariableReferenceField(std::string label)
     : RootViewMemberField(label, std::string())
@@ -54,29 +29,15 @@ VariableReferenceField::VariableReferenceField(std::string label)
     container->GetStyle().minWidth = ValueFieldMinWidth;
     valueFieldContainer_ = &input.Add(std::move(container));
 
-    auto popup = std::make_unique<Platform::Toolkit::PopupField<VariableViewModel*>>();
+    ItemChoiceKeys<VariableViewModel> keys;
+    keys.category = [](const VariableViewModel& variable) { return variable.GetCategory(); };
+    auto popup = std::make_unique<ItemChoiceField<VariableViewModel>>(std::string(), std::move(keys),
+                                                                      GetCreateNewVariable());
     popup->GetStyle().marginLeft = 0.0f;
     popup->GetStyle().flexGrow = 1.0f;
-    popup->SetFormatListItem([](VariableViewModel* const& variable) -> std::string {
-        if (variable == nullptr) {
-            return "None";
-        }
-        if (variable == GetCreateNewVariable()) {
-            return "CREATE NEW";
-        }
-        const std::string& category = variable->GetCategory();
-        return IsBlank(category) ? variable->GetName() : category + "/" + variable->GetName();
-    });
-    popup->SetFormatSelectedValue([](VariableViewModel* const& variable) -> std::string {
-        if (variable == nullptr) {
-            return "None";
-        }
-        return variable == GetCreateNewVariable() ? "CREATE NEW" : variable->GetName();
-    });
-    controlChanged_.push_back(
-        popup->ValueChanged().Subscribe([this](const ChangeEvent<VariableViewModel*>& change) {
-            OnVariableChosen(change.previousValue, change.newValue);
-        }));
+    controlChanged_.push_back(popup->CreateNewChosen().Subscribe([this] { OnCreateNewChosen(); }));
+    controlChanged_.push_back(popup->ChoiceChanged().Subscribe(
+        [this](VariableViewModel* /*previous*/, VariableViewModel* chosen) { OnVariableChosen(chosen); }));
     ElementExtension::SetDisplay(*popup, false);
     popup_ = &input.Add(std::move(popup));
 
@@ -192,22 +153,20 @@ void VariableReferenceField::ShowValueField() {
 }
 
 void VariableReferenceField::RebuildChoices() {
-    std::vector<VariableViewModel*>& choices = popup_->GetChoices();
-    choices.clear();
+    static const std::vector<std::unique_ptr<VariableViewModel>> none;
+    const BlackboardViewModel* blackboard = GetBlackboardViewModel();
+    const auto& variables = blackboard != nullptr ? blackboard->GetItems() : none;
+    popup_->Refill(
+        variables,
+        [this](const VariableViewModel& variable) { return variable.GetValueType() == valueType_; }, false);
+    // The reference's variable is found by name whatever its type; a miss keeps the shown value.
     const IVariableReference* role = Common::AsVariableReference(GetReference());
-    if (const BlackboardViewModel* blackboard = GetBlackboardViewModel()) {
-        for (const auto& item : blackboard->GetItems()) {
-            if (item->GetValueType() == valueType_) {
-                choices.push_back(item.get());
-            }
-            if (role != nullptr && item->GetName() == role->GetName()) {
-                SetVariableViewModel(item.get());
-                popup_->SetValueWithoutNotify(item.get());
-            }
+    for (const auto& variable : variables) {
+        if (role != nullptr && variable->GetName() == role->GetName()) {
+            SetVariableViewModel(variable.get());
+            popup_->SetChosenWithoutNotify(variable.get());
         }
     }
-    std::stable_sort(choices.begin(), choices.end(), ChoiceBefore);
-    choices.push_back(GetCreateNewVariable());
 }
 
 void VariableReferenceField::SetVariableViewModel(VariableViewModel* variableViewModel) {
@@ -241,17 +200,13 @@ void VariableReferenceField::SetBlackboardViewModel(BlackboardViewModel* blackbo
     RebuildChoices();
 }
 
-void VariableReferenceField::OnVariableChosen(VariableViewModel* previous, VariableViewModel* chosen) {
-    if (chosen == GetCreateNewVariable()) {
-        popup_->SetValueWithoutNotify(previous);
-        if (CognaraView* root = GetRootView()) {
-            root->SelectBlackboardTab();
-        }
-        return;
+void VariableReferenceField::OnCreateNewChosen() {
+    if (CognaraView* root = GetRootView()) {
+        root->SelectBlackboardTab();
     }
-    if (previous == GetCreateNewVariable()) {
-        return;
-    }
+}
+
+void VariableReferenceField::OnVariableChosen(VariableViewModel* chosen) {
     if (IVariableReference* role = Common::AsVariableReference(GetReference())) {
         role->SetName(chosen != nullptr ? chosen->GetName() : std::string());
     }
@@ -269,35 +224,32 @@ void VariableReferenceField::OnToggled(bool isBlackboardReference) {
 
 // Inserted before "CREATE NEW", where the user sees it appear, without sorting again.
 void VariableReferenceField::OnVariableAdded(VariableViewModel* variable) {
-    if (variable == nullptr || variable->GetValueType() != valueType_) {
-        return;
+    if (variable != nullptr && variable->GetValueType() == valueType_) {
+        popup_->InsertBeforeSentinel(variable);
     }
-    std::vector<VariableViewModel*>& choices = popup_->GetChoices();
-    choices.insert(choices.empty() ? choices.end() : choices.end() - 1, variable);
 }
 
 void VariableReferenceField::OnVariableRemoved(VariableViewModel* variable) {
     if (variable == nullptr) {
         return;
     }
-    const VariableViewModel* shown = popup_->GetValue();
-    if (shown != nullptr && shown != GetCreateNewVariable() && shown->GetName() == variable->GetName()) {
-        popup_->SetValue(nullptr);
+    if (const VariableViewModel* shown = popup_->GetChosen();
+        shown != nullptr && shown->GetName() == variable->GetName()) {
+        popup_->SetChosen(nullptr); // the choice handler lets the reference go
     }
     if (variable->GetValueType() == valueType_) {
-        std::vector<VariableViewModel*>& choices = popup_->GetChoices();
-        choices.erase(std::remove(choices.begin(), choices.end(), variable), choices.end());
+        popup_->RemoveChoice(variable);
     }
 }
 
 void VariableReferenceField::OnVariableRenamed(VariableViewModel* variable, const std::string& newName) {
-    if (variable == nullptr || variable != popup_->GetValue()) {
+    if (variable == nullptr || variable != popup_->GetChosen()) {
         return;
     }
     if (IVariableReference* role = Common::AsVariableReference(GetReference())) {
         role->SetName(newName);
     }
-    popup_->SetValueWithoutNotify(variable);
+    popup_->ShowAgain();
     RaiseChangedAndApplied();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "vantorel/editor/common/ItemChoiceField.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/reflection/Type.h"
 #include "vantorel/platform/reflection/Value.h"
-#include "vantorel/platform/toolkit/ChoiceFields.h"
 #include "vantorel/platform/toolkit/Controls.h"
 #include "vantorel/ui/fields/RootViewFields.h"
 #include "vantorel/ui/fields/ValueField.h"
@@ -72,9 +72,7 @@ public:
     void UpdateView(const Platform::Value& reference);
 
     [[nodiscard]] Platform::Toolkit::Toggle& GetIsBlackboardReferenceField() const { return *toggle_; }
-    [[nodiscard]] Platform::Toolkit::PopupField<VariableViewModel*>& GetVariableSelectionField() const {
-        return *popup_;
-    }
+    [[nodiscard]] ItemChoiceField<VariableViewModel>& GetVariableSelectionField() const { return *popup_; }
     [[nodiscard]] Platform::Toolkit::Element& GetValueFieldContainer() const { return *valueFieldContainer_; }
     /// The constant's control; null before the first reference and for a value type without one.
     [[nodiscard]] Common::UI::ValueField* GetValueField() const { return valueField_.Get(); }
@@ -96,7 +94,8 @@ private:
     void ShowValueField();
     void RebuildChoices();
 
-    void OnVariableChosen(VariableViewModel* previous, VariableViewModel* chosen);
+    void OnCreateNewChosen();
+    void OnVariableChosen(VariableViewModel* chosen);
     void OnToggled(bool isBlackboardReference);
     void OnVariableAdded(VariableViewModel* variable);
     void OnVariableRemoved(VariableViewModel* variable);
@@ -107,7 +106,7 @@ private:
     std::string valueFieldLabel_;
     const Platform::Type* valueType_ = nullptr;
     Platform::Toolkit::Element* valueFieldContainer_ = nullptr;
-    Platform::Toolkit::PopupField<VariableViewModel*>* popup_ = nullptr;
+    ItemChoiceField<VariableViewModel>* popup_ = nullptr;
     Platform::Toolkit::Toggle* toggle_ = nullptr;
     Platform::Handle<Common::UI::ValueField> valueField_;
     Platform::Handle<VariableViewModel> variableViewModel_;

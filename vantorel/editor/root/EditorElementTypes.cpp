@@ -1,5 +1,6 @@
 #include "vantorel/editor/root/EditorElementTypes.h"
 
+#include "vantorel/editor/considerations/ConsiderationEditorViews.h"
 #include "vantorel/editor/decisions/DecisionEditorViews.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/platform/toolkit/Templates.h"
@@ -31,6 +32,8 @@ void EnsureEditorElementTypes() {
         RegisterView<ConsiderationContainerViewDecisionTab>("ConsiderationContainerViewDecisionTab");
         RegisterView<ActionContainerViewDecisionTab>("ActionContainerViewDecisionTab");
         RegisterView<TargetFilterContainerViewDecisionTab>("TargetFilterContainerViewDecisionTab");
+        RegisterView<InputNormalizationViewConsiderationTab>("InputNormalizationViewConsiderationTab");
+        RegisterView<ResponseCurveView>("ResponseCurveView");
         return true;
     }();
     (void)ready;

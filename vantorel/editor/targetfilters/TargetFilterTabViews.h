@@ -1,24 +1,102 @@
 #pragma once
 
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/common/ListTabMainView.h"
+#include "vantorel/editor/objecteditor/ObjectEditorView.h"
+#include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/editor/targetfilters/TargetFilterViewModels.h"
+#include "vantorel/platform/core/Event.h"
+#include "vantorel/platform/core/Handle.h"
+#include "vantorel/platform/toolkit/Controls.h"
 
+#include <memory>
+#include <span>
 #include <string>
 
 namespace Vantorel::Cognara::UI {
 
-/// The detail pane of the Target Filter tab.
-class TargetFilterTabSubView : public CognaraViewMember {};
+class TargetFilterTabSubView;
 
-/// The list pane of the Target Filter tab.
-class TargetFilterTabMainView : public MainView<TargetFilterListViewModel, TargetFilterTabSubView> {
+/// A filter's row: its name, renamed by a double click and removed from its menu, in edit mode.
+class TargetFilterNameItemView final : public BasicNameItemView<TargetFilterItemViewModel> {
 public:
-    TargetFilterTabMainView()
-        : MainView(std::string()) {}
+    TargetFilterNameItemView()
+        : BasicNameItemView(true, true) {}
 };
 
-/// The Target Filter tab: its list beside the selected item's detail.
-class TargetFilterTabSplitView : public SplitView<TargetFilterTabMainView, TargetFilterTabSubView> {};
+/// The filters, Name and Controls; the selected one is edited in the sub view.
+class TargetFilterListView final
+    : public MainBasicListView<TargetFilterListViewModel, TargetFilterItemViewModel, TargetFilterTabSubView> {
+protected:
+    std::unique_ptr<NameCell> MakeCellName() override;
+    void OnSelectionChanged(std::span<Platform::Object* const> items) override;
+};
+
+/// Creates a filter of a chosen class under a new name. Categorised classes come first, by category,
+/// then by class name; a blank category sorts as none, though the list still shows it.
+class TargetFilterItemCreatorView final
+    : public NameTypeItemCreatorView<TargetFilterListViewModel, TargetFilterItemViewModel> {
+public:
+    TargetFilterItemCreatorView();
+
+    [[nodiscard]] std::string FormatListItem(const Platform::Type* itemType) const override;
+    [[nodiscard]] int CompareChoices(const Platform::Type* choice1,
+                                     const Platform::Type* choice2) const override;
+};
+
+/// The editor of one filter: its class as the title, its name, its category and its parameters.
+class TargetFilterView final : public NameView<TargetFilterItemViewModel> {
+public:
+    TargetFilterView();
+
+    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return categoryField_.Get(); }
+    [[nodiscard]] ObjectEditorView<TargetFilterItemViewModel>* GetEditorView() const {
+        return editorView_.Get();
+    }
+
+protected:
+    void OnLoadVisualAssetSuccess() override;
+    void OnUpdateView(TargetFilterItemViewModel* viewModel) override;
+    void OnRefreshView(TargetFilterItemViewModel* viewModel) override;
+    void OnResetView() override;
+    void OnRootViewChanged(CognaraView* rootView) override;
+    void OnEnableRuntimeMode() override;
+
+private:
+    Platform::Handle<Platform::Toolkit::TextField> categoryField_;
+    Platform::Handle<ObjectEditorView<TargetFilterItemViewModel>> editorView_;
+    Platform::Subscription categoryCommitted_;
+};
+
+/// The detail pane of the Target Filter tab: the selected filter's editor, hidden while none is.
+class TargetFilterTabSubView final : public CognaraViewMember {
+public:
+    void ShowEditorView(TargetFilterItemViewModel* viewModel);
+    void HideEditorView();
+    [[nodiscard]] TargetFilterView* GetTargetFilterView() const { return targetFilterView_.Get(); }
+
+protected:
+    void OnLoadVisualAssetFailed() override;
+    void OnRootViewChanged(CognaraView* rootView) override;
+
+private:
+    Platform::Handle<TargetFilterView> targetFilterView_;
+};
+
+/// The list pane of the Target Filter tab. Its title is one word.
+class TargetFilterTabMainView final
+    : public ListTabMainView<TargetFilterListViewModel, TargetFilterTabSubView, TargetFilterListView,
+                             TargetFilterItemCreatorView> {
+public:
+    TargetFilterTabMainView()
+        : ListTabMainView("TargetFilters") {}
+};
+
+/// The Target Filter tab: its list beside the selected filter's editor.
+class TargetFilterTabSplitView final : public SplitView<TargetFilterTabMainView, TargetFilterTabSubView> {
+public:
+    TargetFilterTabSplitView();
+};
 
 } // namespace Vantorel::Cognara::UI

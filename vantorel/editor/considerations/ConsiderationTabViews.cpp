@@ -1,0 +1,56 @@
+#include "vantorel/editor/considerations/ConsiderationTabViews.h"
+
+namespace Vantorel::Cognara::UI {
+
+std::unique_ptr<ConsiderationListView::NameCell> ConsiderationListView::MakeCellName() {
+    return Common::UI::CreateView<ConsiderationNameItemView>();
+}
+
+void ConsiderationListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
+    ConsiderationTabSubView* subView = GetSubView();
+    if (subView == nullptr) {
+        return;
+    }
+    auto* selected = items.empty() ? nullptr : dynamic_cast<ConsiderationItemViewModel*>(items.front());
+    if (selected != nullptr) {
+        subView->ShowEditorView(selected);
+    } else {
+        subView->HideEditorView();
+    }
+}
+
+void ConsiderationTabSubView::OnLoadVisualAssetFailed() {
+    CognaraViewMember::OnLoadVisualAssetFailed();
+    auto view = Common::UI::CreateView<ConsiderationView>();
+    view->Show(false);
+    considerationView_ = &Add(std::move(view));
+}
+
+void ConsiderationTabSubView::ShowEditorView(ConsiderationItemViewModel* viewModel) {
+    if (ConsiderationView* view = considerationView_.Get()) {
+        view->Show(true);
+        view->UpdateView(viewModel);
+    }
+}
+
+void ConsiderationTabSubView::HideEditorView() {
+    if (ConsiderationView* view = considerationView_.Get()) {
+        view->Show(false);
+    }
+}
+
+void ConsiderationTabSubView::OnRootViewChanged(CognaraView* rootView) {
+    CognaraViewMember::OnRootViewChanged(rootView);
+    if (ConsiderationView* view = considerationView_.Get()) {
+        view->SetRootView(rootView);
+    }
+}
+
+ConsiderationTabSplitView::ConsiderationTabSplitView() {
+    if (ConsiderationTabMainView* mainView = GetMainView()) {
+        mainView->GetStyle().minWidth = 256.0f;
+    }
+    SetFixedPaneInitialDimension(400.0f);
+}
+
+} // namespace Vantorel::Cognara::UI

@@ -1,0 +1,146 @@
+#include "vantorel/editor/targetfilters/TargetFilterTabViews.h"
+
+#include "vantorel/decision/scoring/TargetFilter.h"
+#include "vantorel/editor/common/EditorResourcePaths.h"
+#include "vantorel/editor/common/TypeChoiceOrder.h"
+#include "vantorel/platform/reflection/TypeOf.h"
+#include "vantorel/ui/views/ElementExtension.h"
+
+namespace Vantorel::Cognara::UI {
+
+using Common::UI::Extensions::ElementExtension;
+using Platform::Toolkit::BindingMode;
+
+namespace {
+// A blank category sorts with the uncategorised classes; the list text still shows it.
+const TypeChoiceRules& FilterChoiceRules() {
+    static const TypeChoiceRules rules{TypeChoiceRules::CategoryRule::NonBlank, {}, {}};
+    return rules;
+}
+} // namespace
+
+std::unique_ptr<TargetFilterListView::NameCell> TargetFilterListView::MakeCellName() {
+    return Common::UI::CreateView<TargetFilterNameItemView>();
+}
+
+void TargetFilterListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
+    TargetFilterTabSubView* subView = GetSubView();
+    if (subView == nullptr) {
+        return;
+    }
+    auto* selected = items.empty() ? nullptr : dynamic_cast<TargetFilterItemViewModel*>(items.front());
+    if (selected != nullptr) {
+        subView->ShowEditorView(selected);
+    } else {
+        subView->HideEditorView();
+    }
+}
+
+TargetFilterItemCreatorView::TargetFilterItemCreatorView() {
+    baseType_ = &Platform::TypeOf<TargetFilter>();
+}
+
+std::string TargetFilterItemCreatorView::FormatListItem(const Platform::Type* itemType) const {
+    return TypeChoiceOrder::FormatListItem(itemType, FilterChoiceRules());
+}
+
+int TargetFilterItemCreatorView::CompareChoices(const Platform::Type* choice1,
+                                                const Platform::Type* choice2) const {
+    return TypeChoiceOrder::Compare(choice1, choice2, FilterChoiceRules());
+}
+
+TargetFilterView::TargetFilterView()
+    : NameView(std::string(LoomworkResourcePaths::NameView)) {
+}
+
+void TargetFilterView::OnLoadVisualAssetSuccess() {
+    NameView::OnLoadVisualAssetSuccess();
+    Platform::Toolkit::Element* container = GetContainer();
+    if (container == nullptr) {
+        return;
+    }
+    auto categoryField = std::make_unique<Platform::Toolkit::TextField>("Category");
+    categoryField->SetDelayed(true);
+    categoryCommitted_ = categoryField->ValueChanged().Subscribe(
+        [this](const Platform::Toolkit::ChangeEvent<std::string>& change) {
+            if (TargetFilterItemViewModel* viewModel = GetViewModel()) {
+                viewModel->SetCategory(change.newValue);
+            }
+        });
+    categoryField_ = &container->Add(std::move(categoryField));
+    editorView_ = &container->Add(Common::UI::CreateView<ObjectEditorView<TargetFilterItemViewModel>>());
+}
+
+void TargetFilterView::OnUpdateView(TargetFilterItemViewModel* viewModel) {
+    NameView::OnUpdateView(viewModel);
+    if (auto* editorView = editorView_.Get()) {
+        editorView->UpdateView(viewModel);
+    }
+}
+
+void TargetFilterView::OnRefreshView(TargetFilterItemViewModel* viewModel) {
+    NameView::OnRefreshView(viewModel);
+    if (Platform::Toolkit::Label* title = GetTitleLabel()) {
+        title->SetText(viewModel->GetTypeName());
+    }
+    if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
+        ElementExtension::SetDataBinding(*categoryField, "value", "Category", BindingMode::ToTarget);
+    }
+}
+
+void TargetFilterView::OnResetView() {
+    NameView::OnResetView();
+    if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
+        categoryField->ClearBindings();
+    }
+}
+
+void TargetFilterView::OnRootViewChanged(CognaraView* rootView) {
+    NameView::OnRootViewChanged(rootView);
+    if (auto* editorView = editorView_.Get()) {
+        editorView->SetRootView(rootView);
+    }
+}
+
+void TargetFilterView::OnEnableRuntimeMode() {
+    NameView::OnEnableRuntimeMode();
+    if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
+        categoryField->SetEnabled(false);
+    }
+}
+
+void TargetFilterTabSubView::OnLoadVisualAssetFailed() {
+    CognaraViewMember::OnLoadVisualAssetFailed();
+    auto view = Common::UI::CreateView<TargetFilterView>();
+    view->Show(false);
+    targetFilterView_ = &Add(std::move(view));
+}
+
+void TargetFilterTabSubView::ShowEditorView(TargetFilterItemViewModel* viewModel) {
+    if (TargetFilterView* view = targetFilterView_.Get()) {
+        view->Show(true);
+        view->UpdateView(viewModel);
+    }
+}
+
+void TargetFilterTabSubView::HideEditorView() {
+    if (TargetFilterView* view = targetFilterView_.Get()) {
+        view->Show(false);
+    }
+}
+
+void TargetFilterTabSubView::OnRootViewChanged(CognaraView* rootView) {
+    CognaraViewMember::OnRootViewChanged(rootView);
+    if (TargetFilterView* view = targetFilterView_.Get()) {
+        view->SetRootView(rootView);
+    }
+}
+
+TargetFilterTabSplitView::TargetFilterTabSplitView() {
+    if (TargetFilterTabMainView* mainView = GetMainView()) {
+        mainView->GetStyle().minWidth = 256.0f;
+    }
+    SetFixedPaneInitialDimension(400.0f);
+}
+
+} // namespace Vantorel::Cognara::UI
