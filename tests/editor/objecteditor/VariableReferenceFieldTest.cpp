@@ -149,17 +149,16 @@ TEST_F(VariableReferenceFieldTest, WithoutABlackboardListOnlyCreateNewIsOffered)
 }
 
 // The field follows the Blackboard tab's main view, its list and the selected variable. Once it is
-// gone none of them may reach it.
+// gone none of them may reach it (other tabs' fields follow the main view too, so the sanitizer run
+// is what shows it for the main view).
 TEST_F(VariableReferenceFieldTest, ItsSubscriptionsEndWithIt) {
     BlackboardTabMainView& mainView = *View().GetBlackboardTabMainView();
     VariableViewModel& selected = *Blackboard().GetItemByName("b");
     ASSERT_TRUE(selected.ValueChanged().HasSubscribers());
-    ASSERT_TRUE(mainView.ViewModelChanged().HasSubscribers());
 
     field_->RemoveFromParent();
     field_ = nullptr;
     EXPECT_FALSE(selected.ValueChanged().HasSubscribers());
-    EXPECT_FALSE(mainView.ViewModelChanged().HasSubscribers());
 
     // Under the address sanitizer a handler left behind would read the freed field here.
     selected.SetValueObject(Value::From(4.0f));

@@ -148,6 +148,7 @@ TEST_F(EditorOpening, TabSelectionActivatesTheTabThatOwnsAnItem) {
     EXPECT_FALSE(View().IsIntelligenceTabActive());
     View().SelectDecisionTab(3);
     EXPECT_EQ(View().GetTabView()->GetActiveTab(), View().GetDecisionTab());
+    EXPECT_EQ(View().GetDecisionTabMainView()->GetContainerView()->GetListView()->GetSelectedIndex(), 3);
     View().GetTabView()->Activate(*View().GetIntelligenceTab());
     EXPECT_TRUE(View().IsIntelligenceTabActive());
 }

@@ -108,6 +108,13 @@ void CognaraView::OnUpdateView(CognaraViewModel* viewModel) {
     }
 }
 
+// The list's own selection rules apply to an index outside it.
+void CognaraView::SelectRow(Common::UI::IListView* listView, std::int32_t itemIndex) {
+    if (listView != nullptr) {
+        listView->SetSelectedIndex(itemIndex);
+    }
+}
+
 void CognaraView::Activate(Tab* tab) {
     Platform::Toolkit::TabView* tabView = tabView_.Get();
     if (tabView != nullptr && tab != nullptr) {
@@ -118,20 +125,27 @@ void CognaraView::Activate(Tab* tab) {
 void CognaraView::SelectDecisionTab() {
     Activate(decisionTab_.Get());
 }
-void CognaraView::SelectDecisionTab(std::int32_t /*itemIndex*/) {
+void CognaraView::SelectDecisionTab(std::int32_t itemIndex) {
     Activate(decisionTab_.Get());
+    const DecisionTabMainView* mainView = decisionTabMainView_.Get();
+    const DecisionContainerView* container = mainView != nullptr ? mainView->GetContainerView() : nullptr;
+    SelectRow(container != nullptr ? container->GetListView() : nullptr, itemIndex);
 }
 void CognaraView::SelectTargetFilterTab() {
     Activate(targetFilterTab_.Get());
 }
-void CognaraView::SelectTargetFilterTab(std::int32_t /*itemIndex*/) {
+void CognaraView::SelectTargetFilterTab(std::int32_t itemIndex) {
     Activate(targetFilterTab_.Get());
+    const TargetFilterTabMainView* mainView = targetFilterTabMainView_.Get();
+    SelectRow(mainView != nullptr ? mainView->GetListView() : nullptr, itemIndex);
 }
 void CognaraView::SelectConsiderationTab() {
     Activate(considerationTab_.Get());
 }
-void CognaraView::SelectConsiderationTab(std::int32_t /*itemIndex*/) {
+void CognaraView::SelectConsiderationTab(std::int32_t itemIndex) {
     Activate(considerationTab_.Get());
+    const ConsiderationTabMainView* mainView = considerationTabMainView_.Get();
+    SelectRow(mainView != nullptr ? mainView->GetListView() : nullptr, itemIndex);
 }
 void CognaraView::SelectInputTab() {
     Activate(inputTab_.Get());

@@ -4,6 +4,7 @@
 #include "vantorel/editor/root/CognaraViewModel.h"
 #include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/toolkit/Containers.h"
+#include "vantorel/ui/listviews/ListViewRoles.h"
 #include "vantorel/ui/views/RootView.h"
 
 #include <cstdint>
@@ -82,6 +83,7 @@ protected:
 
 private:
     void Activate(Platform::Toolkit::Tab* tab);
+    static void SelectRow(Common::UI::IListView* listView, std::int32_t itemIndex);
     /// Makes a `TSplitView` in `tab` with this root and returns its main view.
     template <class TSplitView>
     auto* AddSplitView(Platform::Toolkit::Tab* tab);
