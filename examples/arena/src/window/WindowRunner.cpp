@@ -96,7 +96,11 @@ public:
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr; // nothing written next to the game
-        ImGui::StyleColorsDark();
+        // Light, since the editor draws its views on a white background; fields a shade darker, with
+        // an outline, so that they stand out on it.
+        ImGui::StyleColorsLight();
+        ImGui::GetStyle().Colors[ImGuiCol_FrameBg] = ImVec4(0.90f, 0.91f, 0.93f, 1.0f);
+        ImGui::GetStyle().FrameBorderSize = 1.0f;
         LoadFont(io);
         imguiStarted_ =
             ImGui_ImplSDL2_InitForOpenGL(window_, context_) && ImGui_ImplOpenGL3_Init("#version 130");
