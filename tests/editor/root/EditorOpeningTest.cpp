@@ -148,7 +148,11 @@ TEST_F(EditorOpening, TabSelectionActivatesTheTabThatOwnsAnItem) {
     EXPECT_FALSE(View().IsIntelligenceTabActive());
     View().SelectDecisionTab(3);
     EXPECT_EQ(View().GetTabView()->GetActiveTab(), View().GetDecisionTab());
-    EXPECT_EQ(View().GetDecisionTabMainView()->GetContainerView()->GetListView()->GetSelectedIndex(), 3);
+    const DecisionTabMainView* decisions = View().GetDecisionTabMainView();
+    const DecisionContainerView* container = decisions != nullptr ? decisions->GetContainerView() : nullptr;
+    const DecisionListView* list = container != nullptr ? container->GetListView() : nullptr;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetSelectedIndex(), 3);
     View().GetTabView()->Activate(*View().GetIntelligenceTab());
     EXPECT_TRUE(View().IsIntelligenceTabActive());
 }
