@@ -289,6 +289,17 @@ TEST_F(PaletteThroughImGuiTest, ValueCellsAndFieldsEditTheDocument) {
         << asset_->GetSerializedModel();
 }
 
+// Escape ends an edit as a click elsewhere does: the text as typed is kept, never the text the input
+// had before.
+TEST_F(PaletteThroughImGuiTest, EscapeKeepsWhatWasTyped) {
+    Open({Named<Common::FloatVariable>("Health")});
+    Retype(*Cell(0, "Value").Query<Toolkit::TextInput>(), "2.5");
+    PressKey(ImGuiKey_Escape);
+    Frames(2);
+    EXPECT_EQ(ValueOf(Model(), "Health").Get<float>(), 2.5f);
+    EXPECT_EQ(ValueOf(*Stored(), "Health").Get<float>(), 2.5f);
+}
+
 TEST_F(PaletteThroughImGuiTest, TheCurveIsEditedByItsSlopeAndByAPreset) {
     Open({});
     Common::UI::InfluenceCurveField& field = view_->GetCurveField();

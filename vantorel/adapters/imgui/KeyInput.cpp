@@ -69,4 +69,8 @@ bool IsReturnPressed() {
 #endif
 }
 
+bool IsEscapePressed() {
+    return IsPressed(ImGuiKey_Escape);
+}
+
 } // namespace Vantorel::Adapters::ImGui

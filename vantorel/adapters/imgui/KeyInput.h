@@ -13,5 +13,7 @@ void CollectPressedKeys(int f2KeyIndex, std::vector<Platform::Toolkit::Key>& key
 
 /// Whether Return (or the keypad's Enter) went down this frame.
 [[nodiscard]] bool IsReturnPressed();
+/// Whether Escape went down this frame.
+[[nodiscard]] bool IsEscapePressed();
 
 } // namespace Vantorel::Adapters::ImGui

@@ -131,7 +131,7 @@ void TreeWalker::DrawButton(Toolkit::Button& button, const Style& style, const B
 
 // Dear ImGui owns the text while its input is active and hands each edit over whole; the toolkit's
 // focus follows the input's activation, and the edit ends (the field commits) when the input is
-// deactivated, by a click elsewhere, Return or Escape. Focus moved in by code activates the input; focus
+// deactivated, by a click elsewhere, Return or Escape (which commits as well). Focus moved in by code activates the input; focus
 // taken away by code ends Dear ImGui's edit by giving the input a new id.
 void TreeWalker::DrawTextInput(Toolkit::TextInput& input, ElementState& state, const Style& style,
                                const Box& box) {
@@ -169,7 +169,11 @@ void TreeWalker::DrawTextInput(Toolkit::TextInput& input, ElementState& state, c
     if (activated) {
         Later(input, [](Toolkit::TextInput& target) { target.Focus(); });
     }
-    if (changed) {
+    // Escape makes Dear ImGui put back the text the input had when it was activated, which may be
+    // older than an edit already committed; the edit ends with the text as typed instead, so that
+    // no keystroke of the designer's is lost.
+    const bool reverted = deactivated && IsEscapePressed();
+    if (changed && !reverted) {
         Later(input, [text = edit.buffer](Toolkit::TextInput& target) { target.EditText(text); });
     }
     if (deactivated) {

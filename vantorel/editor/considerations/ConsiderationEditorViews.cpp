@@ -285,8 +285,8 @@ void InputNormalizationViewConsiderationTab::ShowNormalizedInput() {
 
 void ResponseCurveView::OnLoadVisualAssetFailed() {
     CognaraViewMemberOf::OnLoadVisualAssetFailed();
+    // The field spans the pane: its parameters need the width, and its graph centres itself.
     auto& foldout = Add(std::make_unique<Platform::Toolkit::Foldout>("Response Curve"));
-    foldout.GetContent().GetStyle().alignItems = Platform::Toolkit::Align::Center;
     auto& curveField = foldout.Add(Common::UI::CreateView<Common::UI::InfluenceCurveField>());
     curveApplied_ = curveField.InputApplied().Subscribe([this] { RecordResponseCurve(); });
     responseCurveField_ = &curveField;
