@@ -97,6 +97,8 @@ public:
 
     // Actions.
     [[nodiscard]] std::span<const std::shared_ptr<ActionModel>> GetActions() const { return actions_; }
+    /// The same actions, as the list that holds them (for views that share the list itself).
+    [[nodiscard]] const std::vector<std::shared_ptr<ActionModel>>& GetActionList() const { return actions_; }
     /// The action tasks of the current composite, in order.
     [[nodiscard]] std::span<ActionTask* const> GetRuntimeActions();
     [[nodiscard]] ActionExecutionMode GetActionExecutionMode() const { return actionExecutionMode_; }
