@@ -1,6 +1,7 @@
 #include "vantorel/editor/root/EditorElementTypes.h"
 
 #include "vantorel/editor/decisions/DecisionEditorViews.h"
+#include "vantorel/editor/intelligence/IntelligenceTabViews.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/platform/toolkit/Templates.h"
 #include "vantorel/ui/views/BaseView.h"
@@ -31,6 +32,11 @@ void EnsureEditorElementTypes() {
         RegisterView<ConsiderationContainerViewDecisionTab>("ConsiderationContainerViewDecisionTab");
         RegisterView<ActionContainerViewDecisionTab>("ActionContainerViewDecisionTab");
         RegisterView<TargetFilterContainerViewDecisionTab>("TargetFilterContainerViewDecisionTab");
+        RegisterView<IntelligenceTabSplitView>("IntelligenceTabSplitView");
+        RegisterView<DecisionMakerContainerView>("DecisionMakerContainerView");
+        RegisterView<DecisionContainerViewIntelligenceTab>("DecisionContainerViewIntelligenceTab");
+        RegisterView<TargetFilterContainerViewIntelligenceTab>("TargetFilterContainerViewIntelligenceTab");
+        RegisterView<ActionContainerViewIntelligenceTab>("ActionContainerViewIntelligenceTab");
         return true;
     }();
     (void)ready;
