@@ -5,6 +5,7 @@
 #include "vantorel/editor/considerations/ConsiderationTabViews.h"
 #include "vantorel/editor/decisions/DecisionTabViews.h"
 #include "vantorel/editor/inputs/InputTabViews.h"
+#include "vantorel/editor/intelligence/IntelligenceTabViews.h"
 #include "vantorel/editor/normalizations/InputNormalizationTabViews.h"
 #include "vantorel/editor/root/EditorElementTypes.h"
 #include "vantorel/editor/targetfilters/TargetFilterTabViews.h"
@@ -63,6 +64,7 @@ auto* CognaraView::AddSplitView(Tab* tab) {
 }
 
 void CognaraView::InitView() {
+    intelligenceTabMainView_ = AddSplitView<IntelligenceTabSplitView>(intelligenceTab_.Get());
     decisionTabMainView_ = AddSplitView<DecisionTabSplitView>(decisionTab_.Get());
     targetFilterTabMainView_ = AddSplitView<TargetFilterTabSplitView>(targetFilterTab_.Get());
     considerationTabMainView_ = AddSplitView<ConsiderationTabSplitView>(considerationTab_.Get());
@@ -88,6 +90,9 @@ void CognaraView::ClearViewModel() {
 
 void CognaraView::OnUpdateView(CognaraViewModel* viewModel) {
     RootView::OnUpdateView(viewModel);
+    if (auto* view = intelligenceTabMainView_.Get()) {
+        view->UpdateView(viewModel);
+    }
     if (auto* view = decisionTabMainView_.Get()) {
         view->UpdateView(viewModel != nullptr ? &viewModel->GetDecisionListViewModel() : nullptr);
     }

@@ -16,6 +16,7 @@ class ConsiderationTabMainView;
 class DecisionTabMainView;
 class InputNormalizationTabMainView;
 class InputTabMainView;
+class IntelligenceTabMainView;
 class TargetFilterTabMainView;
 
 /// The editor's root view: a tab host whose tabs are built anew at every opening (InitView) and
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] bool IsIntelligenceTabActive() const;
 
     /// Null before the first InitView and once the tab was cleared.
+    [[nodiscard]] IntelligenceTabMainView* GetIntelligenceTabMainView() const {
+        return intelligenceTabMainView_.Get();
+    }
     [[nodiscard]] DecisionTabMainView* GetDecisionTabMainView() const { return decisionTabMainView_.Get(); }
     [[nodiscard]] TargetFilterTabMainView* GetTargetFilterTabMainView() const {
         return targetFilterTabMainView_.Get();
@@ -90,6 +94,7 @@ private:
 
     Platform::Handle<Platform::Toolkit::TabView> tabView_;
     Platform::Handle<Platform::Toolkit::Tab> intelligenceTab_;
+    Platform::Handle<IntelligenceTabMainView> intelligenceTabMainView_;
     Platform::Handle<Platform::Toolkit::Tab> decisionTab_;
     Platform::Handle<DecisionTabMainView> decisionTabMainView_;
     Platform::Handle<Platform::Toolkit::Tab> targetFilterTab_;

@@ -4,6 +4,7 @@
 #include "vantorel/editor/considerations/ConsiderationViewModels.h"
 #include "vantorel/editor/decisions/DecisionViewModels.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
+#include "vantorel/editor/intelligence/DecisionMakerViewModels.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 #include "vantorel/editor/targetfilters/TargetFilterViewModels.h"
 
@@ -44,6 +45,7 @@ void CognaraContextViewModel::OnContextChanged(const CognaraContext& context) {
 CognaraViewModel::CognaraViewModel()
     : contextViewModel_(std::make_unique<CognaraContextViewModel>())
     , blackboardViewModel_(std::make_unique<BlackboardViewModel>())
+    , decisionMakerListViewModel_(std::make_unique<DecisionMakerListViewModel>())
     , decisionListViewModel_(std::make_unique<DecisionListViewModel>())
     , targetFilterListViewModel_(std::make_unique<TargetFilterListViewModel>())
     , considerationListViewModel_(std::make_unique<ConsiderationListViewModel>())
@@ -53,6 +55,7 @@ CognaraViewModel::CognaraViewModel()
 
 // Members go first, while this root still answers their last calls.
 CognaraViewModel::~CognaraViewModel() {
+    decisionMakerListViewModel_.reset();
     decisionListViewModel_.reset();
     targetFilterListViewModel_.reset();
     considerationListViewModel_.reset();
@@ -153,6 +156,8 @@ void CognaraViewModel::OnInit(const ModelPtr& model) {
     targetFilterListViewModel_->Init(Share(model, model->GetTargetFilters()));
     decisionListViewModel_->SetRootViewModel(this);
     decisionListViewModel_->Init(Share(model, model->GetDecisions()));
+    decisionMakerListViewModel_->SetRootViewModel(this);
+    decisionMakerListViewModel_->Init(Share(model, model->GetDecisionMakers()));
 }
 
 void CognaraViewModel::OnDeinit() {
@@ -163,6 +168,7 @@ void CognaraViewModel::OnDeinit() {
     considerationListViewModel_->Deinit();
     targetFilterListViewModel_->Deinit();
     decisionListViewModel_->Deinit();
+    decisionMakerListViewModel_->Deinit();
 }
 
 void CognaraViewModel::OnModelChanged(const ModelPtr& newModel) {
@@ -175,6 +181,7 @@ void CognaraViewModel::OnModelChanged(const ModelPtr& newModel) {
     considerationListViewModel_->SetModel(model ? Share(newModel, model->GetConsiderations()) : nullptr);
     targetFilterListViewModel_->SetModel(model ? Share(newModel, model->GetTargetFilters()) : nullptr);
     decisionListViewModel_->SetModel(model ? Share(newModel, model->GetDecisions()) : nullptr);
+    decisionMakerListViewModel_->SetModel(model ? Share(newModel, model->GetDecisionMakers()) : nullptr);
     if (!model) {
         return;
     }

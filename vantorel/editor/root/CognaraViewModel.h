@@ -21,6 +21,7 @@ class InputNormalizationListViewModel;
 class ConsiderationListViewModel;
 class TargetFilterListViewModel;
 class DecisionListViewModel;
+class DecisionMakerListViewModel;
 
 /// A view model that belongs to the editor's root but is no list item.
 template <class TModel>
@@ -65,6 +66,9 @@ public:
 
     [[nodiscard]] CognaraContextViewModel& GetContextViewModel() const { return *contextViewModel_; }
     [[nodiscard]] BlackboardViewModel& GetBlackboardViewModel() const { return *blackboardViewModel_; }
+    [[nodiscard]] DecisionMakerListViewModel& GetDecisionMakerListViewModel() const {
+        return *decisionMakerListViewModel_;
+    }
     [[nodiscard]] DecisionListViewModel& GetDecisionListViewModel() const { return *decisionListViewModel_; }
     [[nodiscard]] TargetFilterListViewModel& GetTargetFilterListViewModel() const {
         return *targetFilterListViewModel_;
@@ -103,7 +107,7 @@ public:
 protected:
     /// Gives every member its root, then its part of the model, in the order in which later lists
     /// look up earlier ones by name: context, blackboard, inputs, normalizations, considerations,
-    /// target filters, decisions.
+    /// target filters, decisions, decision makers.
     void OnInit(const ModelPtr& model) override;
     void OnDeinit() override;
     /// Every member follows; for a model that is not none, "Name", "EnableCompensationFactor" and
@@ -113,6 +117,7 @@ protected:
 private:
     std::unique_ptr<CognaraContextViewModel> contextViewModel_;
     std::unique_ptr<BlackboardViewModel> blackboardViewModel_;
+    std::unique_ptr<DecisionMakerListViewModel> decisionMakerListViewModel_;
     std::unique_ptr<DecisionListViewModel> decisionListViewModel_;
     std::unique_ptr<TargetFilterListViewModel> targetFilterListViewModel_;
     std::unique_ptr<ConsiderationListViewModel> considerationListViewModel_;

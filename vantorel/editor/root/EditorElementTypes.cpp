@@ -2,6 +2,7 @@
 
 #include "vantorel/editor/considerations/ConsiderationEditorViews.h"
 #include "vantorel/editor/decisions/DecisionEditorViews.h"
+#include "vantorel/editor/intelligence/IntelligenceTabViews.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/platform/toolkit/Templates.h"
 #include "vantorel/ui/views/BaseView.h"
@@ -34,6 +35,11 @@ void EnsureEditorElementTypes() {
         RegisterView<TargetFilterContainerViewDecisionTab>("TargetFilterContainerViewDecisionTab");
         RegisterView<InputNormalizationViewConsiderationTab>("InputNormalizationViewConsiderationTab");
         RegisterView<ResponseCurveView>("ResponseCurveView");
+        RegisterView<IntelligenceTabSplitView>("IntelligenceTabSplitView");
+        RegisterView<DecisionMakerContainerView>("DecisionMakerContainerView");
+        RegisterView<DecisionContainerViewIntelligenceTab>("DecisionContainerViewIntelligenceTab");
+        RegisterView<TargetFilterContainerViewIntelligenceTab>("TargetFilterContainerViewIntelligenceTab");
+        RegisterView<ActionContainerViewIntelligenceTab>("ActionContainerViewIntelligenceTab");
         return true;
     }();
     (void)ready;

@@ -1,0 +1,153 @@
+// The Intelligence tab's decision makers: their rows, their pass results, adding, removing and
+// renaming them, and when the intelligence decides again.
+#include "editor/intelligence/IntelligenceTabFixture.h"
+
+#include "vantorel/editor/decisions/DecisionViewModels.h"
+
+#include <string>
+#include <vector>
+
+namespace Vantorel::Cognara::UI {
+namespace {
+
+class DecisionMakers : public Fixtures::IntelligenceTabFixture {
+protected:
+    /// Types `name` into the decision maker creator and presses its button.
+    void CreateMaker(const std::string& name) {
+        DecisionMakerItemCreatorView& creator = *MakerContainer().GetCreatorView();
+        creator.GetNameField()->GetTextInput().EditText(name);
+        creator.GetCreateButton()->Press();
+    }
+    [[nodiscard]] bool CanCreate() {
+        return MakerContainer().GetCreatorView()->GetCreateButton()->IsEnabledSelf();
+    }
+};
+
+TEST_F(DecisionMakers, EachRowMirrorsItsMakerAndItsDecisions) {
+    OpenSkirmish();
+    ASSERT_EQ(Makers().GetItems().size(), Model().GetDecisionMakers().GetItems().size());
+    for (const auto& maker : Makers().GetItems()) {
+        std::vector<std::string> rows;
+        for (const auto& decision : maker->GetDecisionListViewModel()->GetItems()) {
+            rows.push_back(decision->GetName());
+            EXPECT_EQ(decision->GetDecisionMakerViewModel(), maker.get());
+            ASSERT_NE(decision->GetDecisionViewModel(), nullptr);
+            EXPECT_EQ(decision->GetDecisionViewModel()->GetModel(), decision->GetModel());
+        }
+        EXPECT_EQ(rows, maker->GetModel()->GetDecisionNames());
+    }
+}
+
+TEST_F(DecisionMakers, EveryPassRefreshesEachMakerAndEachOfItsDecisions) {
+    OpenSkirmish(); // the opening's pass
+    int winners = 0;
+    for (const auto& maker : Makers().GetItems()) {
+        const DecisionMakerContext record = maker->GetContextViewModel()->GetContext();
+        EXPECT_EQ(record.decisionMaker.Get(), maker->GetModel()->GetRuntime().get());
+        EXPECT_FALSE(record.GetBestDecisionName().empty());
+        winners += record.isWinner ? 1 : 0;
+        for (const auto& decision : maker->GetDecisionListViewModel()->GetItems()) {
+            const DecisionContext& passRecord = decision->GetModel()->GetRuntime()->GetPassRecord();
+            const DecisionContextViewModel& context = *decision->GetContextViewModel();
+            if (passRecord.decisionMaker.Get() == record.decisionMaker.Get()) {
+                EXPECT_FLOAT_EQ(context.GetScore(), passRecord.finalScore);
+            } else {
+                EXPECT_FLOAT_EQ(context.GetScore(), 0.0f); // scored last by another maker
+            }
+            EXPECT_EQ(context.GetTargetName(), "None"); // the editor's pass has no targets
+        }
+    }
+    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(Makers()
+                  .GetItemByName(ViewModel().GetContextViewModel().GetContext().bestDecisionMaker->GetName())
+                  ->GetContextViewModel()
+                  ->GetContext()
+                  .isWinner,
+              true);
+}
+
+TEST_F(DecisionMakers, ARecordIsEmptyAfterAModelChangeUntilTheNextPass) {
+    OpenSkirmish();
+    DecisionMakerItemViewModel& fight = Maker("Fight");
+    auto model = fight.GetModel();
+    fight.GetContextViewModel()->SetModel(nullptr);
+    fight.GetContextViewModel()->SetModel(model);
+    EXPECT_FLOAT_EQ(fight.GetContextViewModel()->GetScore(), 0.0f);
+    EXPECT_EQ(fight.GetContextViewModel()->GetBestDecisionName(), "");
+    ViewModel().MakeDecision();
+    EXPECT_FALSE(fight.GetContextViewModel()->GetBestDecisionName().empty());
+}
+
+TEST_F(DecisionMakers, OnlyTheFirstAddAndTheRemovesThatLeaveSomeDecide) {
+    OpenSkirmish();
+    CountPasses();
+    Makers().TryRemoveItem(&Maker("Fight"));
+    EXPECT_EQ(passes_, 1);
+    Makers().TryRemoveItem(&Maker("Survive"));
+    EXPECT_EQ(passes_, 1);
+
+    CreateMaker("Roam");
+    EXPECT_EQ(passes_, 2);
+    CreateMaker("Guard");
+    EXPECT_EQ(passes_, 2);
+    EXPECT_EQ(Model().GetDecisionMakers().GetItems().size(), 2u);
+    EXPECT_EQ(asset_.records,
+              (std::vector<std::string>{"Remove Item: DecisionMakerModel", "Remove Item: DecisionMakerModel",
+                                        "Add Item: DecisionMakerModel", "Add Item: DecisionMakerModel"}));
+    // A new maker resolves decision names in the intelligence's decisions.
+    EXPECT_EQ(Maker("Roam").GetModel()->GetDecisionContainer(), &Model().GetDecisions());
+}
+
+TEST_F(DecisionMakers, RenamingRecordsOnlyARealChange) {
+    OpenSkirmish();
+    DecisionMakerItemViewModel& fight = Maker("Fight");
+    int notified = 0;
+    const auto watch = fight.PropertyChanged().Subscribe([&](auto&, const auto&) { ++notified; });
+    fight.SetName("Fight");
+    EXPECT_TRUE(asset_.records.empty());
+    EXPECT_EQ(notified, 0);
+    EXPECT_TRUE(Makers().TryRenameItem(&fight, "Brawl"));
+    EXPECT_EQ(asset_.records, std::vector<std::string>{"DecisionMakerViewModel Name Changed: Brawl"});
+    EXPECT_EQ(notified, 1);
+    EXPECT_NE(Model().GetDecisionMakers().GetItemByName("Brawl"), nullptr);
+}
+
+TEST_F(DecisionMakers, ARunningCopyNeitherCreatesNorDecides) {
+    OpenSkirmish(true);
+    CountPasses();
+    MakerContainer().GetCreatorView()->GetNameField()->GetTextInput().EditText("Roam");
+    EXPECT_FALSE(CanCreate());
+    Makers().TryRemoveItem(&Maker("Fight"));
+    EXPECT_EQ(passes_, 0);
+}
+
+// The running agent drives the intelligence: its maker's status reaches the row only on a running copy.
+TEST_F(DecisionMakers, TheLiveStatusIsFollowedOnARunningCopyOnly) {
+    for (const bool runtime : {false, true}) {
+        OpenSkirmish(runtime);
+        int changes = 0;
+        std::vector<Platform::Subscription> watches;
+        for (const auto& maker : Makers().GetItems()) {
+            watches.push_back(maker->StatusChanged().Subscribe([&](Status) { ++changes; }));
+        }
+        const std::shared_ptr<Cognara>& intelligence = asset_.GetRuntime();
+        intelligence->MakeDecision(nullptr);
+        intelligence->ExecuteDecision(0.1f);
+        EXPECT_EQ(changes > 0, runtime);
+        controller_.CloseEditor();
+    }
+}
+
+TEST_F(DecisionMakers, SelectingARowShowsItsPaneAndAnEmptySelectionHidesIt) {
+    OpenSkirmish();
+    // The list selects its first row when it fills.
+    EXPECT_TRUE(Common::UI::Extensions::ElementExtension::IsDisplaying(MakerPane()));
+    SelectMaker("Survive");
+    EXPECT_EQ(MakerPane().GetMainView()->GetViewModel(), &Maker("Survive"));
+    EXPECT_EQ(DecisionContainer().GetListView()->GetViewModel(), Maker("Survive").GetDecisionListViewModel());
+    MakerContainer().GetListView()->ClearSelection();
+    EXPECT_FALSE(Common::UI::Extensions::ElementExtension::IsDisplaying(MakerPane()));
+}
+
+} // namespace
+} // namespace Vantorel::Cognara::UI

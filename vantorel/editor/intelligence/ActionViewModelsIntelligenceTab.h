@@ -1,0 +1,108 @@
+#pragma once
+
+#include "vantorel/decision/models/DecisionModel.h"
+#include "vantorel/decision/models/MemberModels.h"
+#include "vantorel/decision/tasks/TaskStatus.h"
+#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/platform/core/Event.h"
+#include "vantorel/platform/core/Handle.h"
+#include "vantorel/platform/toolkit/DataBinding.h"
+#include "vantorel/ui/viewmodels/ViewModelRoles.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantorel::Cognara::UI {
+
+class ActionItemViewModel;
+class ActionListViewModel;
+class ActionListViewModelIntelligenceTab;
+class DecisionContextViewModel;
+class DecisionItemViewModelIntelligenceTab;
+
+/// An action of a decision as a decision maker's row shows it: a mirror of the Decision tab's action
+/// over the same model (its property changes are passed on), with the task's live status while the
+/// decision runs as that maker's state.
+class ActionItemViewModelIntelligenceTab final
+    : public BaseItemViewModel<ActionModel, ActionListViewModelIntelligenceTab>,
+      public virtual Common::UI::ITypeNameViewModel,
+      public IStatusViewModel,
+      public Platform::Toolkit::INotifyBindablePropertyChanged {
+public:
+    /// The name of the action's runtime class; "None" without a model or type.
+    [[nodiscard]] std::string GetTypeName() const override;
+    /// The task's status while the decision runs as this row's maker's state, else Start.
+    [[nodiscard]] Status GetCurrentStatus() const override;
+    /// Followed in runtime mode only; Start while the decision runs for another maker.
+    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
+
+    /// The Decision tab's item over the same model; null out of a list.
+    [[nodiscard]] ActionItemViewModel* GetActionViewModel() const { return actionViewModel_.Get(); }
+    [[nodiscard]] DecisionContextViewModel* GetDecisionContextViewModel() const {
+        return decisionContextViewModel_.Get();
+    }
+
+    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
+
+protected:
+    void OnItemAdded() override;
+    void OnItemRemoved() override;
+    void OnRegisterModelEvents(const ModelPtr& model) override;
+    void OnUnregisterModelEvents(const ModelPtr& model) override;
+
+private:
+    [[nodiscard]] bool IsMatchContext() const;
+
+    Platform::Handle<DecisionContextViewModel> decisionContextViewModel_;
+    Platform::Handle<ActionItemViewModel> actionViewModel_;
+    Platform::Event<Status> statusChanged_;
+    Platform::Subscription actionPropertyChanged_;
+    Platform::Subscription runtimeStatusChanged_;
+};
+
+/// A decision's actions as a decision maker's row shows them: a mirror of the Decision tab's action
+/// list of the same decision. It follows that list's adds, removes and moves and never writes the
+/// model: adding, removing and renaming through it are refused.
+class ActionListViewModelIntelligenceTab final
+    : public BaseListViewModel<DecisionModel, ActionModel, ActionItemViewModelIntelligenceTab> {
+public:
+    /// Keeps the owning decision row, then initialises with its model.
+    void Init(std::shared_ptr<DecisionModel> model, DecisionItemViewModelIntelligenceTab* decision);
+    using BaseListViewModel::Init;
+
+    /// The list mirrored; none stops following. The owning row sets it before Init.
+    void SetListViewModel(ActionListViewModel* source);
+    [[nodiscard]] ActionListViewModel* GetListViewModel() const { return listViewModel_.Get(); }
+    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
+        return decisionViewModel_.Get();
+    }
+    /// The owning row's pass result: every action shows the decision's target.
+    [[nodiscard]] DecisionContextViewModel* GetDecisionContextViewModel() const;
+
+    [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
+    bool TryRenameItem(ActionItemViewModelIntelligenceTab* item, const std::string& newName) override;
+    using BaseListViewModel::TryRenameItem;
+
+protected:
+    void OnDeinit() override;
+    bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override;
+    bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override;
+
+private:
+    void OnSourceItemAdded(ActionItemViewModel* item);
+    void OnSourceItemRemoved(ActionItemViewModel* item);
+
+    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
+    Platform::Handle<ActionListViewModel> listViewModel_;
+    Platform::Subscription sourceItemIndexChanged_;
+    Platform::Subscription sourceItemAdded_;
+    Platform::Subscription sourceItemRemoved_;
+};
+
+} // namespace Vantorel::Cognara::UI

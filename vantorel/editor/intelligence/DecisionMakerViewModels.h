@@ -1,0 +1,83 @@
+#pragma once
+
+#include "vantorel/decision/models/DecisionMakerModel.h"
+#include "vantorel/decision/tasks/TaskStatus.h"
+#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/platform/core/Event.h"
+#include "vantorel/platform/toolkit/DataBinding.h"
+#include "vantorel/ui/viewmodels/ViewModelRoles.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Vantorel::Cognara::UI {
+
+class DecisionMakerContextViewModel;
+class DecisionMakerListViewModel;
+class DecisionListViewModelIntelligenceTab;
+
+/// One decision maker of the Intelligence tab: its name, its live status (runtime mode), its last
+/// pass result and the decisions it references.
+class DecisionMakerItemViewModel final
+    : public BaseItemViewModel<DecisionMakerModel, DecisionMakerListViewModel>,
+      public virtual Common::UI::INameViewModel,
+      public IStatusViewModel,
+      public Platform::Toolkit::INotifyBindablePropertyChanged {
+public:
+    DecisionMakerItemViewModel();
+    ~DecisionMakerItemViewModel() override;
+
+    /// The model's name; "None" without a model or name.
+    [[nodiscard]] const std::string& GetName() const override;
+    /// Recorded as "DecisionMakerViewModel Name Changed: <name>"; the container entry is the list's.
+    void SetName(const std::string& name) override;
+
+    /// The runtime decision maker's status, read now; Start without a model.
+    [[nodiscard]] Status GetCurrentStatus() const override;
+    /// The runtime decision maker's status changes, followed in runtime mode only.
+    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
+    /// Raised after this maker's pass record changed, with it.
+    [[nodiscard]] Platform::Event<const DecisionMakerContext&>& ContextChanged() { return contextChanged_; }
+
+    /// Null after Deinit.
+    [[nodiscard]] DecisionMakerContextViewModel* GetContextViewModel() const {
+        return contextViewModel_.get();
+    }
+    [[nodiscard]] DecisionListViewModelIntelligenceTab* GetDecisionListViewModel() const {
+        return decisionListViewModel_.get();
+    }
+
+    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
+    bool SetProperty(std::string_view name, const Platform::Value& value) override;
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
+
+protected:
+    void OnInit(const ModelPtr& model) override;
+    void OnDeinit() override;
+    void OnModelChanged(const ModelPtr& newModel) override;
+    void OnRegisterModelEvents(const ModelPtr& model) override;
+    void OnUnregisterModelEvents(const ModelPtr& model) override;
+    void OnRootViewModelChanged(CognaraViewModel* root) override;
+
+private:
+    std::unique_ptr<DecisionMakerContextViewModel> contextViewModel_;
+    std::unique_ptr<DecisionListViewModelIntelligenceTab> decisionListViewModel_;
+    Platform::Event<const DecisionMakerContext&> contextChanged_;
+    Platform::Event<Status> statusChanged_;
+    Platform::Subscription contextForwarding_;
+    Platform::Subscription runtimeStatusChanged_;
+};
+
+/// The intelligence's decision makers, in the designer's order.
+class DecisionMakerListViewModel final
+    : public ContainerViewModel<DecisionMakerContainerModel, DecisionMakerModel, DecisionMakerItemViewModel> {
+protected:
+    /// A new maker resolves its decision names in the root model's decisions.
+    [[nodiscard]] ItemModelPtr CreateModel(const Platform::Type* runtimeType) override;
+};
+
+} // namespace Vantorel::Cognara::UI

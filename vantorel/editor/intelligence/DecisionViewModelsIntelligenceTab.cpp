@@ -1,0 +1,283 @@
+#include "vantorel/editor/intelligence/DecisionViewModelsIntelligenceTab.h"
+
+#include "vantorel/editor/decisions/DecisionReferenceViewModels.h"
+#include "vantorel/editor/decisions/DecisionViewModels.h"
+#include "vantorel/editor/intelligence/ActionViewModelsIntelligenceTab.h"
+#include "vantorel/editor/intelligence/DecisionMakerViewModels.h"
+#include "vantorel/editor/intelligence/IntelligenceContextViewModels.h"
+#include "vantorel/editor/root/CognaraViewModel.h"
+
+namespace Vantorel::Cognara::UI {
+
+DecisionItemViewModelIntelligenceTab::DecisionItemViewModelIntelligenceTab()
+    : contextViewModel_(std::make_unique<DecisionContextViewModel>())
+    , actionListViewModel_(std::make_unique<ActionListViewModelIntelligenceTab>()) {
+}
+
+TargetFilterListViewModelDecisionTab*
+DecisionItemViewModelIntelligenceTab::GetTargetFilterListViewModel() const {
+    DecisionItemViewModel* decision = decisionViewModel_.Get();
+    return decision != nullptr ? &decision->GetTargetFilterListViewModel() : nullptr;
+}
+
+DecisionItemViewModelIntelligenceTab::~DecisionItemViewModelIntelligenceTab() = default;
+
+const std::string& DecisionItemViewModelIntelligenceTab::GetName() const {
+    static const std::string none = "None";
+    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
+}
+
+void DecisionItemViewModelIntelligenceTab::SetName(const std::string& name) {
+    if (const ModelPtr& model = GetModel()) {
+        model->SetName(name);
+    }
+}
+
+float DecisionItemViewModelIntelligenceTab::GetWeight() const {
+    return GetModel() ? GetModel()->GetWeight() : 0.0f;
+}
+
+void DecisionItemViewModelIntelligenceTab::SetWeight(float weight) {
+    if (const ModelPtr& model = GetModel()) {
+        model->SetWeight(weight);
+    }
+}
+
+bool DecisionItemViewModelIntelligenceTab::HasNoTarget() const {
+    return GetModel() && GetModel()->HasNoTarget();
+}
+
+bool DecisionItemViewModelIntelligenceTab::GetKeepRunningUntilFinished() const {
+    return GetModel() && GetModel()->GetKeepRunningUntilFinished();
+}
+
+std::int32_t DecisionItemViewModelIntelligenceTab::GetMaxRepeatCount() const {
+    return GetModel() ? GetModel()->GetMaxRepeatCount() : 0;
+}
+
+ActionExecutionMode DecisionItemViewModelIntelligenceTab::GetActionExecutionMode() const {
+    return GetModel() ? GetModel()->GetActionExecutionMode() : ActionExecutionMode::Sequence;
+}
+
+std::int32_t DecisionItemViewModelIntelligenceTab::GetCurrentRepeatCount() const {
+    return IsMatchContext() ? GetModel()->GetRuntime()->GetTask().GetCurrentRepeatCount() : 0;
+}
+
+Status DecisionItemViewModelIntelligenceTab::GetCurrentStatus() const {
+    return IsMatchContext() ? GetModel()->GetRuntime()->GetCurrentStatus() : Status::Start;
+}
+
+bool DecisionItemViewModelIntelligenceTab::IsMatchContext() const {
+    return GetModel() && contextViewModel_ && contextViewModel_->IsMatchContext();
+}
+
+Platform::Value DecisionItemViewModelIntelligenceTab::GetProperty(std::string_view name) const {
+    using Platform::Value;
+    if (name == "Name") {
+        return Value::From(GetName());
+    }
+    if (name == "Weight") {
+        return Value::From(GetWeight());
+    }
+    if (name == "HasNoTarget") {
+        return Value::From(HasNoTarget());
+    }
+    if (name == "KeepRunningUntilFinished") {
+        return Value::From(GetKeepRunningUntilFinished());
+    }
+    if (name == "MaxRepeatCount") {
+        return Value::From(GetMaxRepeatCount());
+    }
+    if (name == "ActionExecutionMode") {
+        return Value::From(GetActionExecutionMode());
+    }
+    if (name == "CurrentRepeatCount") {
+        return Value::From(GetCurrentRepeatCount());
+    }
+    return {};
+}
+
+bool DecisionItemViewModelIntelligenceTab::SetProperty(std::string_view name, const Platform::Value& value) {
+    if (name == "Name" && value.Is<std::string>()) {
+        SetName(value.Get<std::string>());
+        return true;
+    }
+    if (name == "Weight" && value.Is<float>()) {
+        SetWeight(value.Get<float>());
+        return true;
+    }
+    return false;
+}
+
+void DecisionItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
+    contextViewModel_->Init(model);
+    contextForwarding_ = contextViewModel_->ContextChanged().Subscribe(
+        [this](const DecisionContext& context) { contextChanged_.Raise(context); });
+    const CognaraViewModel* root = GetRootViewModel();
+    DecisionItemViewModel* decision =
+        root != nullptr ? root->GetDecisionListViewModel().GetItemByName(model->GetName()) : nullptr;
+    decisionViewModel_ = decision;
+    if (decision != nullptr) {
+        decisionPropertyChanged_ = decision->PropertyChanged().Subscribe(
+            [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
+                Notify(args.propertyName);
+            });
+    }
+    actionListViewModel_->SetListViewModel(decision != nullptr ? &decision->GetActionListViewModel()
+                                                               : nullptr);
+    actionListViewModel_->Init(model, this);
+}
+
+void DecisionItemViewModelIntelligenceTab::OnDeinit() {
+    contextForwarding_.Reset();
+    contextViewModel_->Deinit();
+    decisionPropertyChanged_.Reset();
+    decisionViewModel_.Reset();
+    actionListViewModel_->Deinit();
+    actionListViewModel_->SetListViewModel(nullptr);
+}
+
+void DecisionItemViewModelIntelligenceTab::OnModelChanged(const ModelPtr& newModel) {
+    contextViewModel_->SetModel(newModel);
+    actionListViewModel_->SetModel(newModel);
+    for (const char* property :
+         {"Name", "ActionExecutionMode", "HasNoTarget", "KeepRunningUntilFinished", "MaxRepeatCount"}) {
+        Notify(property);
+    }
+}
+
+void DecisionItemViewModelIntelligenceTab::OnRegisterModelEvents(const ModelPtr& model) {
+    if (!IsRuntime()) {
+        return;
+    }
+    const std::shared_ptr<Decision>& decision = model->GetRuntime();
+    runtimeStatusChanged_ =
+        decision->StatusChanged.Subscribe([this](Status status) { OnStatusChanged(status); });
+    runtimeRepeatCountChanged_ = decision->GetTask().CurrentRepeatCountChanged.Subscribe([this] {
+        if (IsMatchContext()) {
+            Notify("CurrentRepeatCount");
+        }
+    });
+}
+
+void DecisionItemViewModelIntelligenceTab::OnUnregisterModelEvents(const ModelPtr& /*model*/) {
+    runtimeStatusChanged_.Reset();
+    runtimeRepeatCountChanged_.Reset();
+}
+
+void DecisionItemViewModelIntelligenceTab::OnStatusChanged(Status status) {
+    statusChanged_.Raise(IsMatchContext() ? status : Status::Start);
+}
+
+void DecisionItemViewModelIntelligenceTab::OnRootViewModelChanged(CognaraViewModel* root) {
+    contextViewModel_->SetRootViewModel(root);
+    actionListViewModel_->SetRootViewModel(root);
+}
+
+void DecisionItemViewModelIntelligenceTab::OnItemAdded() {
+    const DecisionListViewModelIntelligenceTab* list = GetListViewModel();
+    DecisionMakerItemViewModel* maker = list != nullptr ? list->GetDecisionMakerViewModel() : nullptr;
+    decisionMakerViewModel_ = maker;
+    contextViewModel_->SetDecisionMakerContextViewModel(maker != nullptr ? maker->GetContextViewModel()
+                                                                         : nullptr);
+}
+
+void DecisionItemViewModelIntelligenceTab::OnItemRemoved() {
+    decisionMakerViewModel_.Reset();
+    contextViewModel_->SetDecisionMakerContextViewModel(nullptr);
+}
+
+void DecisionListViewModelIntelligenceTab::Init(std::shared_ptr<DecisionMakerModel> model,
+                                                DecisionMakerItemViewModel* decisionMaker) {
+    decisionMakerViewModel_ = decisionMaker;
+    Init(std::move(model));
+}
+
+DecisionListViewModel* DecisionListViewModelIntelligenceTab::GetDecisionListViewModel() const {
+    CognaraViewModel* root = GetRootViewModel();
+    return root != nullptr ? &root->GetDecisionListViewModel() : nullptr;
+}
+
+const std::vector<DecisionListViewModelIntelligenceTab::ItemModelPtr>&
+DecisionListViewModelIntelligenceTab::GetItemModels() const {
+    static const std::vector<ItemModelPtr> none;
+    const ModelPtr& model = GetModel();
+    return model ? model->GetDecisions() : none;
+}
+
+bool DecisionListViewModelIntelligenceTab::Contains(const std::string& name) const {
+    const ModelPtr& model = GetModel();
+    return model && model->HasDecision(name);
+}
+
+void DecisionListViewModelIntelligenceTab::OnDeinit() {
+    NameListViewModel::OnDeinit();
+    decisionMakerViewModel_.Reset();
+}
+
+void DecisionListViewModelIntelligenceTab::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
+    DecisionListViewModel& decisions = root->GetDecisionListViewModel();
+    rootItemAdded_ = decisions.ItemAdded().Subscribe(
+        [this](DecisionItemViewModel* decision) { decisionAdded_.Raise(decision); });
+    rootItemRemoved_ = decisions.ItemRemoved().Subscribe(
+        [this](DecisionItemViewModel* decision) { OnDecisionRemoved(decision); });
+    rootItemNameChanged_ = decisions.ItemNameChanged().Subscribe(
+        [this](DecisionItemViewModel* decision, const std::string& oldName, const std::string& newName) {
+            OnDecisionNameChanged(decision, oldName, newName);
+        });
+}
+
+void DecisionListViewModelIntelligenceTab::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
+    rootItemAdded_.Reset();
+    rootItemRemoved_.Reset();
+    rootItemNameChanged_.Reset();
+}
+
+void DecisionListViewModelIntelligenceTab::OnDecisionRemoved(DecisionItemViewModel* decision) {
+    // The removed item's model still carries its name while the event is raised.
+    const std::string name =
+        decision != nullptr && decision->GetModel() ? decision->GetModel()->GetName() : std::string();
+    Platform::Handle<DecisionListViewModelIntelligenceTab> self(this);
+    // The decision may have left the maker's runtime with its container already: the row goes all the same.
+    if (!TryRemoveItem(name) && self) {
+        TryRemoveItemWithoutModel(name);
+    }
+    if (self) {
+        decisionRemoved_.Raise(decision);
+    }
+}
+
+void DecisionListViewModelIntelligenceTab::OnDecisionNameChanged(DecisionItemViewModel* decision,
+                                                                 const std::string& oldName,
+                                                                 const std::string& newName) {
+    if (const ModelPtr& model = GetModel()) {
+        model->TryChangeDecisionName(oldName, newName);
+    }
+    decisionNameChanged_.Raise(decision, oldName, newName);
+}
+
+bool DecisionListViewModelIntelligenceTab::TryAddModelWithoutRecord(const ItemModelPtr& model,
+                                                                    std::int32_t index) {
+    const ModelPtr& maker = GetModel();
+    return maker && model && maker->TryAddDecision(index, model->GetName(), model);
+}
+
+bool DecisionListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const ItemModelPtr& model) {
+    const ModelPtr& maker = GetModel();
+    return maker && model && maker->TryRemoveDecision(model->GetName(), model.get());
+}
+
+bool DecisionListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const std::string& name,
+                                                                       const ItemModelPtr& model) {
+    const ModelPtr& maker = GetModel();
+    return maker && maker->TryRemoveDecision(name, model.get());
+}
+
+void DecisionListViewModelIntelligenceTab::OnItemIndexChanged(std::int32_t sourceIndex,
+                                                              std::int32_t destIndex) {
+    if (const ModelPtr& maker = GetModel()) {
+        maker->MoveDecision(sourceIndex, destIndex);
+    }
+}
+
+} // namespace Vantorel::Cognara::UI

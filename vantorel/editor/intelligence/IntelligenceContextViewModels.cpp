@@ -1,0 +1,115 @@
+#include "vantorel/editor/intelligence/IntelligenceContextViewModels.h"
+
+#include "vantorel/common/world/EntityBase.h"
+#include "vantorel/editor/common/EditorGenerics.h"
+
+namespace Vantorel::Cognara::UI {
+
+float DecisionMakerContextViewModel::GetScore() const {
+    return context_.IsNull() ? 0.0f : context_.score;
+}
+
+Platform::Value DecisionMakerContextViewModel::GetProperty(std::string_view name) const {
+    if (name == "Score") {
+        return Platform::Value::From(GetScore());
+    }
+    if (name == "BestDecisionName") {
+        return Platform::Value::From(GetBestDecisionName());
+    }
+    return {};
+}
+
+void DecisionMakerContextViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
+    rootContextChanged_ = root->GetContextViewModel().ContextChanged().Subscribe(
+        [this](const CognaraContext& context) { OnContextChanged(context); });
+}
+
+void DecisionMakerContextViewModel::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
+    rootContextChanged_.Reset();
+}
+
+void DecisionMakerContextViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {
+    context_ = DecisionMakerContext::Null();
+    UpdateViewHashCode();
+}
+
+void DecisionMakerContextViewModel::OnContextChanged(const CognaraContext& /*cognaraContext*/) {
+    const ModelPtr& model = GetModel();
+    if (!model) {
+        return;
+    }
+    context_ = model->GetRuntime()->GetPassRecord();
+    // A copy: a handler may clear the model and with it this record.
+    const DecisionMakerContext raised = context_;
+    Platform::Handle<DecisionMakerContextViewModel> self(this);
+    contextChanged_.Raise(raised);
+    if (self) {
+        UpdateViewHashCode();
+    }
+}
+
+void DecisionContextViewModel::SetDecisionMakerContextViewModel(DecisionMakerContextViewModel* makerContext) {
+    if (makerContext == decisionMakerContextViewModel_.Get()) {
+        return;
+    }
+    makerContextChanged_.Reset();
+    decisionMakerContextViewModel_ = makerContext;
+    if (makerContext != nullptr) {
+        makerContextChanged_ = makerContext->ContextChanged().Subscribe(
+            [this](const DecisionMakerContext& context) { OnContextChanged(context); });
+    }
+}
+
+bool DecisionContextViewModel::IsMatchContext() const {
+    const DecisionMakerContextViewModel* makerContext = decisionMakerContextViewModel_.Get();
+    const ModelPtr& model = GetModel();
+    if (makerContext == nullptr || !model || !makerContext->GetModel()) {
+        return false;
+    }
+    const std::shared_ptr<Decision>& decision = model->GetRuntime();
+    const DecisionContext& running = decision->GetContext();
+    return running.decision.Get() == decision.get() &&
+           running.decisionMaker.Get() == makerContext->GetModel()->GetRuntime().get();
+}
+
+float DecisionContextViewModel::GetScore() const {
+    return context_ == DecisionContext::Null() ? 0.0f : context_.finalScore;
+}
+
+std::string DecisionContextViewModel::GetTargetName() const {
+    const Common::EntityBase* target = context_.target.Get();
+    return target != nullptr ? NameOrNone(target->GetName()) : std::string("None");
+}
+
+Platform::Value DecisionContextViewModel::GetProperty(std::string_view name) const {
+    if (name == "Score") {
+        return Platform::Value::From(GetScore());
+    }
+    if (name == "TargetName") {
+        return Platform::Value::From(GetTargetName());
+    }
+    return {};
+}
+
+void DecisionContextViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {
+    context_ = DecisionContext::Null();
+    UpdateViewHashCode();
+}
+
+void DecisionContextViewModel::OnContextChanged(const DecisionMakerContext& makerContext) {
+    const ModelPtr& model = GetModel();
+    if (!model) {
+        return;
+    }
+    const DecisionContext& record = model->GetRuntime()->GetPassRecord();
+    const DecisionMaker* maker = makerContext.decisionMaker.Get();
+    context_ = maker != nullptr && record.decisionMaker.Get() == maker ? record : DecisionContext::Null();
+    const DecisionContext raised = context_;
+    Platform::Handle<DecisionContextViewModel> self(this);
+    contextChanged_.Raise(raised);
+    if (self) {
+        UpdateViewHashCode();
+    }
+}
+
+} // namespace Vantorel::Cognara::UI
