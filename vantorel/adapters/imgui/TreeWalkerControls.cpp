@@ -131,8 +131,8 @@ void TreeWalker::DrawButton(Toolkit::Button& button, const Style& style, const B
 
 // Dear ImGui owns the text while its input is active and hands each edit over whole; the toolkit's
 // focus follows the input's activation, and the edit ends (the field commits) when the input is
-// deactivated, by a click elsewhere, Return or Escape (which commits as well). Focus moved in by code activates the input; focus
-// taken away by code ends Dear ImGui's edit by giving the input a new id.
+// deactivated, by a click elsewhere, Return or Escape (which commits as well). Focus moved in by code
+// activates the input; focus taken away by code ends Dear ImGui's edit by giving the input a new id.
 void TreeWalker::DrawTextInput(Toolkit::TextInput& input, ElementState& state, const Style& style,
                                const Box& box) {
     TextEditState& edit = state.text;
