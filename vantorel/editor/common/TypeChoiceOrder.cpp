@@ -75,7 +75,7 @@ std::string TypeChoiceOrder::FormatListItem(const Platform::Type* type, const Ty
     if (!rules.valueTypeBase.empty() && valueType == nullptr) {
         return "None";
     }
-    const std::string name = ClassName(*type, rules);
+    std::string name = ClassName(*type, rules);
     if (const Platform::CategoryAttribute* category = CategoryOf(*type)) {
         return category->category + "/" + name;
     }

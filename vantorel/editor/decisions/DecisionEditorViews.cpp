@@ -69,7 +69,7 @@ void ActionContainerViewDecisionTab::OnLoadVisualAssetFailed() {
         }));
 
     auto& reorderable = foldout.Add(CreateReorderableToggle());
-    reorderable.GetStyle().borderColor = Platform::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    reorderable.GetStyle().borderColor = Platform::Color{0.5f, 0.5f, 0.5f, 1.0f};
     reorderable.GetStyle().paddingTop = 5.0f;
     subscriptions_.push_back(
         reorderable.ValueChanged().Subscribe([this](const Platform::Toolkit::ChangeEvent<bool>& change) {
