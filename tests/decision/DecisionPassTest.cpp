@@ -208,8 +208,10 @@ TEST_F(DecisionPass, ANaNProductNeverDiscards) {
     brain_->SetEditorOpeningCount(1);
     Decide();
     EXPECT_EQ(next.evaluations, 1);
-    EXPECT_FALSE(decision.GetPassRecord().discarded);
-    EXPECT_TRUE(std::isnan(decision.GetPassRecord().score));
+    const DecisionPassRecord* kept = maker.FindDecisionRecord(decision);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->context.discarded);
+    EXPECT_TRUE(std::isnan(kept->context.score));
 }
 
 TEST_F(DecisionPass, ATargetThatLeavesTheWorldDuringFilteringIsStillScored) {
@@ -371,7 +373,7 @@ TEST_F(DecisionPass, AnOpenEditorGetsEveryMakersDecisionsAndConsiderationsResult
 
     Decide(); // no editor: nothing is recorded
     EXPECT_EQ(fight.GetPassRecord().decisionMaker, nullptr);
-    EXPECT_TRUE(attack.GetConsiderationRecords().empty());
+    EXPECT_EQ(fight.FindDecisionRecord(attack), nullptr);
 
     brain_->SetEditorOpeningCount(1);
     Decide();
@@ -384,19 +386,53 @@ TEST_F(DecisionPass, AnOpenEditorGetsEveryMakersDecisionsAndConsiderationsResult
     EXPECT_EQ(idle.GetPassRecord().bestDecision, &rest);
 
     // A decision's record is its best target's; its considerations are those of that scoring.
-    EXPECT_EQ(attack.GetPassRecord().GetTarget()->GetName(), "B");
-    EXPECT_TRUE(attack.GetPassRecord().isWinner);
-    ASSERT_EQ(attack.GetConsiderationRecords().size(), 1U);
-    EXPECT_EQ(attack.GetConsiderationRecords()[0].score, 0.75f);
-    EXPECT_EQ(attack.GetConsiderationRecords()[0].status, ConsiderationStatus::Executed);
+    const DecisionPassRecord* attackRecord = fight.FindDecisionRecord(attack);
+    ASSERT_NE(attackRecord, nullptr);
+    EXPECT_EQ(attackRecord->context.GetTarget()->GetName(), "B");
+    EXPECT_TRUE(attackRecord->context.isWinner);
+    ASSERT_EQ(attackRecord->considerations.size(), 1U);
+    EXPECT_EQ(attackRecord->considerations[0].score, 0.75f);
+    EXPECT_EQ(attackRecord->considerations[0].status, ConsiderationStatus::Executed);
+    EXPECT_EQ(idle.FindDecisionRecord(attack), nullptr);
 
     // "Rest" fell below the bar of 0.75 after its first consideration.
-    const auto restConsiderations = rest.GetConsiderationRecords();
-    ASSERT_EQ(restConsiderations.size(), 2U);
-    EXPECT_EQ(restConsiderations[0].status, ConsiderationStatus::Executed);
-    EXPECT_EQ(restConsiderations[0].finalScore, 0.25f);
-    EXPECT_EQ(restConsiderations[1].status, ConsiderationStatus::Discarded);
-    EXPECT_TRUE(rest.GetPassRecord().discarded);
+    const DecisionPassRecord* restRecord = idle.FindDecisionRecord(rest);
+    ASSERT_NE(restRecord, nullptr);
+    ASSERT_EQ(restRecord->considerations.size(), 2U);
+    EXPECT_EQ(restRecord->considerations[0].status, ConsiderationStatus::Executed);
+    EXPECT_EQ(restRecord->considerations[0].finalScore, 0.25f);
+    EXPECT_EQ(restRecord->considerations[1].status, ConsiderationStatus::Discarded);
+    EXPECT_TRUE(restRecord->context.discarded);
+}
+
+TEST_F(DecisionPass, ADecisionSharedByTwoMakersHasARecordUnderEach) {
+    AddConsideration("Half").withoutTarget = 0.5f;
+    AddConsideration("Full").withoutTarget = 1.0f;
+    DecisionMaker& first = AddMaker("First");
+    Decision& shared = AddDecision(first, "Shared", 1.0f, {"Half"});
+    shared.SetHasNoTarget(true);
+    DecisionMaker& second = AddMaker("Second");
+    Decision& strong = AddDecision(second, "Strong", 1.0f, {"Full"});
+    strong.SetHasNoTarget(true);
+    std::shared_ptr<Decision> sharedPtr;
+    ASSERT_TRUE(brain_->GetDecisions().TryGetItem("Shared", sharedPtr));
+    ASSERT_TRUE(second.TryAddDecision("Shared", sharedPtr));
+
+    brain_->SetEditorOpeningCount(1);
+    Decide();
+    const DecisionPassRecord* underFirst = first.FindDecisionRecord(shared);
+    const DecisionPassRecord* underSecond = second.FindDecisionRecord(shared);
+    ASSERT_NE(underFirst, nullptr);
+    ASSERT_NE(underSecond, nullptr);
+    EXPECT_EQ(underFirst->context.decisionMaker, &first);
+    EXPECT_EQ(underSecond->context.decisionMaker, &second);
+    EXPECT_FALSE(underFirst->context.isWinner); // the best of its maker, but the pass chose "Strong"
+    EXPECT_FALSE(underSecond->context.isWinner);
+    EXPECT_TRUE(second.FindDecisionRecord(strong)->context.isWinner);
+    // The second maker's call repeats the pass's first scoring: it shows as it counted.
+    EXPECT_EQ(underSecond->context.finalScore, 0.5f);
+    ASSERT_EQ(underSecond->considerations.size(), 1U);
+    EXPECT_EQ(underSecond->considerations[0].finalScore, 0.5f);
 }
 
 TEST_F(DecisionPass, ContextsDoNotOutliveWhatAnEditRemoves) {

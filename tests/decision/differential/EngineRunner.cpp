@@ -203,7 +203,8 @@ void ReadPass(const EngineScene& scene, bool withRecords, PassResult& result) {
         score.score = record.score;
         result.makers.push_back(score);
         for (const auto& entry : maker->GetDecisions()) {
-            const DecisionContext& decision = entry.member->GetPassRecord();
+            const DecisionPassRecord* kept = maker->FindDecisionRecord(*entry.member);
+            const DecisionContext decision = kept != nullptr ? kept->context : DecisionContext::Null();
             result.decisions.push_back(DecisionScore{maker->GetName(), entry.member->GetName(),
                                                      scene.IndexOf(decision.GetTarget()), decision.score,
                                                      decision.finalScore, decision.discarded});

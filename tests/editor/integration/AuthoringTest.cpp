@@ -37,12 +37,16 @@ const Platform::Type* TypeOf() {
 
 class Authoring : public Fixtures::EditorFixture {
 protected:
-    // Each pass's score of every decision of the intelligence, by name.
+    // Each pass's score of every decision that a decision maker lists, by name.
     static std::map<std::string, float> Scores(Cognara& intelligence) {
         intelligence.MakeDecision(nullptr);
         std::map<std::string, float> scores;
-        for (const auto& decision : intelligence.GetDecisions().GetItems()) {
-            scores[decision->GetName()] = decision->GetPassRecord().score;
+        for (const auto& maker : intelligence.GetDecisionMakers().GetItems()) {
+            for (const auto& entry : maker->GetDecisions()) {
+                if (const DecisionPassRecord* kept = maker->FindDecisionRecord(*entry.member)) {
+                    scores[entry.member->GetName()] = kept->context.score;
+                }
+            }
         }
         return scores;
     }

@@ -47,13 +47,13 @@ TEST_F(DecisionMakers, EveryPassRefreshesEachMakerAndEachOfItsDecisions) {
         EXPECT_FALSE(record.GetBestDecisionName().empty());
         winners += record.isWinner ? 1 : 0;
         for (const auto& decision : maker->GetDecisionListViewModel()->GetItems()) {
-            const DecisionContext& passRecord = decision->GetModel()->GetRuntime()->GetPassRecord();
+            const Decision& runtime = *decision->GetModel()->GetRuntime();
+            const DecisionPassRecord* kept = record.decisionMaker->FindDecisionRecord(runtime);
+            ASSERT_NE(kept, nullptr); // also when another maker lists the decision too
             const DecisionContextViewModel& context = *decision->GetContextViewModel();
-            if (passRecord.decisionMaker.Get() == record.decisionMaker.Get()) {
-                EXPECT_FLOAT_EQ(context.GetScore(), passRecord.finalScore);
-            } else {
-                EXPECT_FLOAT_EQ(context.GetScore(), 0.0f); // scored last by another maker
-            }
+            EXPECT_EQ(context.GetContext().decisionMaker.Get(), record.decisionMaker.Get());
+            EXPECT_FLOAT_EQ(context.GetScore(), kept->context.finalScore);
+            EXPECT_EQ(context.GetConsiderationRecords().size(), runtime.GetConsiderations().size());
             EXPECT_EQ(context.GetTargetName(), "None"); // the editor's pass has no targets
         }
     }

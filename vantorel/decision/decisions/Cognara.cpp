@@ -109,6 +109,9 @@ void Cognara::ScoreAndHandOver(TargetRange* targets) {
             context.bestDecision = decision;
             bestDecision.isWinner = true;
             decision->SetNextContext(DecisionContext(bestDecision)); // aborts it when on another target
+            if (record) {
+                maker->MarkWinner(*decision);
+            }
         }
         bestMaker.isWinner = true;
         if (record) {

@@ -134,11 +134,10 @@ public:
     /// cleanup path.
     void ResetCaches() noexcept;
 
-    // What an open editor shows of the last pass. Kept only while an editor is open on the
-    // intelligence; otherwise the pass records nothing and these keep what they held.
-    /// This decision's best candidate over its targets, `isWinner` when its maker chose it.
-    [[nodiscard]] const DecisionContext& GetPassRecord() const { return passRecord_; }
-    /// Its considerations as they were scored for that candidate, in scoring order.
+    // What an open editor shows of a pass; each decision maker keeps its own copy (a decision may
+    // serve several). Recorded only while an editor is open on the intelligence.
+    /// The considerations of the best candidate of the latest scoring over targets, in scoring
+    /// order. A cached score records nothing: the kept records are those of the scoring it repeats.
     [[nodiscard]] std::span<const ConsiderationRecord> GetConsiderationRecords() const {
         return considerationRecords_;
     }
@@ -147,7 +146,6 @@ public:
     [[nodiscard]] bool IsRecording() const { return recording_; }
     /// Keeps the considerations of the scoring just made, when it was a fresh one.
     void KeepConsiderationRecords();
-    void SetPassRecord(const DecisionCandidate& candidate) { passRecord_ = DecisionContext(candidate); }
 
     // As a state of its decision maker (its name is the one its container holds it under).
     [[nodiscard]] bool CanGoToNextState() const override;
@@ -184,7 +182,6 @@ private:
     TargetResultCache<bool> filteredMembers_;
     TargetResultCache<bool> intersectedMembers_;
     std::unique_ptr<Repeater> task_;
-    DecisionContext passRecord_;
     std::vector<ConsiderationRecord> considerationRecords_;
     std::vector<ConsiderationRecord> scoringRecords_; // of the latest fresh scoring
     float weight_ = 0.0f;

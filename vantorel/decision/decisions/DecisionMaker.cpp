@@ -48,32 +48,53 @@ std::string DecisionMaker::GetAgentName() const {
 
 DecisionCandidate DecisionMaker::MakeDecision(TargetRange* entities, float minToBeat,
                                               DecisionMakerContext& makerContext, bool record) {
+    const auto& decisions = decisions_.GetEntries();
+    if (record) {
+        decisionRecords_.resize(decisions.size());
+    }
     DecisionCandidate best;
     float bar = minToBeat;
-    for (const auto& entry : decisions_.GetEntries()) {
-        Decision& decision = *entry.member;
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        Decision& decision = *decisions[i].member;
         decision.SetRecording(record);
         const DecisionCandidate candidate = ScoreDecision(decision, entities, bar);
         if (record) {
-            decision.SetPassRecord(candidate);
+            KeepDecisionRecord(i, decision, candidate);
         }
         // Strictly greater: on a tie the earlier candidate keeps its place.
-        if (candidate.finalScore > bar) {
-            best = candidate;
-            bar = candidate.finalScore;
-        }
-        if (best.IsNull()) {
+        if (candidate.finalScore > bar || best.IsNull()) {
+            if (candidate.finalScore > bar) {
+                bar = candidate.finalScore;
+            }
             best = candidate; // the first candidate is the fallback, the bar stays
         }
     }
     makerContext.bestDecision = best.decision;
     makerContext.score = best.finalScore;
-    if (record && best.decision != nullptr) {
-        DecisionCandidate chosen = best;
-        chosen.isWinner = true;
-        best.decision->SetPassRecord(chosen);
-    }
     return best;
+}
+
+void DecisionMaker::MarkWinner(const Decision& decision) {
+    for (DecisionPassRecord& kept : decisionRecords_) {
+        kept.context.isWinner = kept.context.decision.Get() == &decision;
+    }
+}
+
+void DecisionMaker::KeepDecisionRecord(std::size_t index, const Decision& decision,
+                                       const DecisionCandidate& candidate) {
+    DecisionPassRecord& kept = decisionRecords_[index];
+    kept.context = DecisionContext(candidate);
+    const auto considerations = decision.GetConsiderationRecords();
+    kept.considerations.assign(considerations.begin(), considerations.end()); // reuses its capacity
+}
+
+const DecisionPassRecord* DecisionMaker::FindDecisionRecord(const Decision& decision) const {
+    for (const DecisionPassRecord& kept : decisionRecords_) {
+        if (kept.context.decision.Get() == &decision) {
+            return &kept;
+        }
+    }
+    return nullptr;
 }
 
 DecisionCandidate DecisionMaker::ScoreDecision(Decision& decision, TargetRange* entities, float minToBeat) {

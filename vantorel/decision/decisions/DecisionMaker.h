@@ -11,10 +11,19 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Vantorel::Cognara {
 
 class DecisionMaker;
+
+/// One decision as its decision maker scored it in the last pass an open editor watched.
+struct DecisionPassRecord {
+    /// The best candidate over the decision's targets, `isWinner` when the pass chose it.
+    DecisionContext context;
+    /// The decision's considerations as they counted for that candidate, in scoring order.
+    std::vector<ConsiderationRecord> considerations;
+};
 
 /// The decision makers of one intelligence.
 class DecisionMakerContainer final : public CognaraMemberContainer<DecisionMaker> {
@@ -68,9 +77,14 @@ public:
     DecisionCandidate MakeDecision(TargetRange* entities, float minToBeat, DecisionMakerContext& makerContext,
                                    bool record = false);
 
-    /// What an open editor shows of this maker in the last pass (see `Decision::GetPassRecord`).
+    // What an open editor shows of this maker in the last pass it watched; otherwise a pass records
+    // nothing and these keep what they held.
     [[nodiscard]] const DecisionMakerContext& GetPassRecord() const { return passRecord_; }
     void SetPassRecord(const DecisionMakerContext& record) { passRecord_ = record; }
+    /// How this maker scored `decision`; none when it did not, or not in a watched pass.
+    [[nodiscard]] const DecisionPassRecord* FindDecisionRecord(const Decision& decision) const;
+    /// Marks `decision`'s record as the one the pass chose (the intelligence calls it for the winner).
+    void MarkWinner(const Decision& decision);
 
     [[nodiscard]] std::string GetAgentName() const override;
 
@@ -79,6 +93,7 @@ private:
     DecisionCandidate ScoreOverTargets(Decision& decision, const Targets& targets, float minToBeat);
     DecisionCandidate ScoreWithoutTarget(Decision& decision, float minToBeat);
     DecisionCandidate ScoreDecision(Decision& decision, TargetRange* entities, float minToBeat);
+    void KeepDecisionRecord(std::size_t index, const Decision& decision, const DecisionCandidate& candidate);
 
     void OnEnter() override;
     void ResetState() override;
@@ -87,6 +102,7 @@ private:
     DecisionMakerContext context_;
     DecisionMakerContext nextContext_;
     DecisionMakerContext passRecord_;
+    std::vector<DecisionPassRecord> decisionRecords_; // in decision order of the watched pass
 };
 
 } // namespace Vantorel::Cognara

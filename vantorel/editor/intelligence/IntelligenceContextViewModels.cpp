@@ -73,11 +73,11 @@ bool DecisionContextViewModel::IsMatchContext() const {
 }
 
 float DecisionContextViewModel::GetScore() const {
-    return context_ == DecisionContext::Null() ? 0.0f : context_.finalScore;
+    return record_.context == DecisionContext::Null() ? 0.0f : record_.context.finalScore;
 }
 
 std::string DecisionContextViewModel::GetTargetName() const {
-    const Common::EntityBase* target = context_.target.Get();
+    const Common::EntityBase* target = record_.context.target.Get();
     return target != nullptr ? NameOrNone(target->GetName()) : std::string("None");
 }
 
@@ -92,8 +92,13 @@ Platform::Value DecisionContextViewModel::GetProperty(std::string_view name) con
 }
 
 void DecisionContextViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {
-    context_ = DecisionContext::Null();
+    ClearRecord();
     UpdateViewHashCode();
+}
+
+void DecisionContextViewModel::ClearRecord() {
+    record_.context = DecisionContext::Null();
+    record_.considerations.clear();
 }
 
 void DecisionContextViewModel::OnContextChanged(const DecisionMakerContext& makerContext) {
@@ -101,10 +106,16 @@ void DecisionContextViewModel::OnContextChanged(const DecisionMakerContext& make
     if (!model) {
         return;
     }
-    const DecisionContext& record = model->GetRuntime()->GetPassRecord();
     const DecisionMaker* maker = makerContext.decisionMaker.Get();
-    context_ = maker != nullptr && record.decisionMaker.Get() == maker ? record : DecisionContext::Null();
-    const DecisionContext raised = context_;
+    const DecisionPassRecord* kept =
+        maker != nullptr ? maker->FindDecisionRecord(*model->GetRuntime()) : nullptr;
+    if (kept != nullptr) {
+        record_ = *kept;
+    } else {
+        ClearRecord();
+    }
+    // A copy: a handler may clear the model and with it this record.
+    const DecisionContext raised = record_.context;
     Platform::Handle<DecisionContextViewModel> self(this);
     contextChanged_.Raise(raised);
     if (self) {

@@ -2,6 +2,7 @@
 
 #include "vantorel/decision/decisions/Cognara.h"
 #include "vantorel/decision/decisions/DecisionContext.h"
+#include "vantorel/decision/decisions/DecisionMaker.h"
 #include "vantorel/decision/models/DecisionMakerModel.h"
 #include "vantorel/decision/models/DecisionModel.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
@@ -10,6 +11,7 @@
 #include "vantorel/platform/toolkit/DataBinding.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,9 +54,8 @@ private:
     Platform::Subscription rootContextChanged_;
 };
 
-/// One decision's result in the last pass of one decision maker (a decision may serve several): its
-/// best target and final score. The record is this maker's only when the maker scored the decision
-/// last in the pass; otherwise the row shows the empty record.
+/// One decision's result in the last pass of one decision maker (a decision may serve several, and
+/// each row shows its own maker's record): its best target, final score and considerations.
 class DecisionContextViewModel final : public CognaraViewModelMember<DecisionModel>,
                                        public IScoreViewModel,
                                        public ITargetViewModel,
@@ -70,7 +71,13 @@ public:
     /// runs as that maker's state. Never in edit mode, where nothing is entered.
     [[nodiscard]] bool IsMatchContext() const;
 
-    [[nodiscard]] DecisionContext GetContext() const { return context_; }
+    [[nodiscard]] DecisionContext GetContext() const { return record_.context; }
+    /// The decision's considerations as this row's maker scored them for its best target, in scoring
+    /// order; empty for the empty record.
+    [[nodiscard]] std::span<const ConsiderationRecord> GetConsiderationRecords() const {
+        return record_.considerations;
+    }
+    /// Raised after every refresh of the record, once it is in place.
     [[nodiscard]] Platform::Event<const DecisionContext&>& ContextChanged() { return contextChanged_; }
     /// The final score; 0 for the empty record.
     [[nodiscard]] float GetScore() const override;
@@ -86,9 +93,10 @@ protected:
 private:
     /// After the maker's record changed: this decision's pass record, when the maker made it.
     void OnContextChanged(const DecisionMakerContext& makerContext);
+    void ClearRecord();
 
     Platform::Handle<DecisionMakerContextViewModel> decisionMakerContextViewModel_;
-    DecisionContext context_;
+    DecisionPassRecord record_;
     Platform::Event<const DecisionContext&> contextChanged_;
     Platform::Subscription makerContextChanged_;
 };
