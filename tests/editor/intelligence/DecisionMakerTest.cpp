@@ -41,6 +41,7 @@ TEST_F(DecisionMakers, EachRowMirrorsItsMakerAndItsDecisions) {
 TEST_F(DecisionMakers, EveryPassRefreshesEachMakerAndEachOfItsDecisions) {
     OpenSkirmish(); // the opening's pass
     int winners = 0;
+    int winningDecisions = 0;
     for (const auto& maker : Makers().GetItems()) {
         const DecisionMakerContext record = maker->GetContextViewModel()->GetContext();
         EXPECT_EQ(record.decisionMaker.Get(), maker->GetModel()->GetRuntime().get());
@@ -55,9 +56,14 @@ TEST_F(DecisionMakers, EveryPassRefreshesEachMakerAndEachOfItsDecisions) {
             EXPECT_FLOAT_EQ(context.GetScore(), kept->context.finalScore);
             EXPECT_EQ(context.GetConsiderationRecords().size(), runtime.GetConsiderations().size());
             EXPECT_EQ(context.GetTargetName(), "None"); // the editor's pass has no targets
+            if (context.GetContext().isWinner) {
+                ++winningDecisions;
+                EXPECT_TRUE(record.isWinner); // under the winning maker only
+            }
         }
     }
     EXPECT_EQ(winners, 1);
+    EXPECT_EQ(winningDecisions, 1);
     EXPECT_EQ(Makers()
                   .GetItemByName(ViewModel().GetContextViewModel().GetContext().bestDecisionMaker->GetName())
                   ->GetContextViewModel()
