@@ -4,6 +4,8 @@
 #include "vantorel/platform/toolkit/Containers.h"
 #include "vantorel/platform/toolkit/Controls.h"
 
+#include <imgui_internal.h>
+
 #include <string>
 
 namespace Vantorel::Adapters::ImGui::Testing {
@@ -12,13 +14,16 @@ namespace {
 class TabViewTest : public ImGuiHarness {
 protected:
     TabViewTest() {
-        for (const char* name : {"First", "Second"}) {
+        for (const char* name : {"First", "Second", "Third"}) {
             Toolkit::Tab& tab = tabs_.Add(std::make_unique<Toolkit::Tab>(name));
             Toolkit::Label& label = tab.Add(std::make_unique<Toolkit::Label>(std::string(name) + " page"));
             pages_.push_back(&label);
             pressed_.push_back(
                 label.MouseDown().Subscribe([this, name](Toolkit::MouseEvent&) { lastPressed_ = name; }));
         }
+        // On the first page, under its label.
+        name_ = &Tab(0).Add(std::make_unique<Toolkit::TextField>("Name"));
+        name_->SetDelayed(true);
     }
 
     // The tab header at `index`: tabs sit side by side from the view's top left, each as wide as its
@@ -35,16 +40,42 @@ protected:
                       GetOrigin().y + tabs_.GetLayout().y + ::ImGui::GetFrameHeight() * 0.5f);
     }
 
-    // Which page Dear ImGui shows: the one a press on the page area reaches.
+    // Which page is drawn: the one a press on the page area reaches.
     std::string ShownPage() {
         lastPressed_.clear();
         Click(PointIn(*pages_[0]));
         return lastPressed_;
     }
 
+    // The label of the header Dear ImGui draws as the selected one.
+    static std::string SelectedHeader() {
+        ImGuiContext& context = *::ImGui::GetCurrentContext();
+        for (int index = 0; index < context.TabBars.GetMapSize(); ++index) {
+            if (const ImGuiTabBar* bar = context.TabBars.TryGetMapData(index)) {
+                for (const ImGuiTabItem& tab : bar->Tabs) {
+                    if (tab.ID == bar->SelectedTabId) {
+                        const std::string name = bar->GetTabName(&tab);
+                        return name.substr(0, name.find("###"));
+                    }
+                }
+            }
+        }
+        return {};
+    }
+
+    // The toolkit, the headers and the page drawn agree on the tab at `index`, once Dear ImGui has
+    // had the frames it takes to select a header.
+    void ExpectShown(std::size_t index) {
+        Frames(2);
+        EXPECT_EQ(tabs_.GetActiveTab(), &Tab(index));
+        EXPECT_EQ(SelectedHeader(), Tab(index).GetLabel());
+        EXPECT_EQ(ShownPage(), Tab(index).GetLabel());
+    }
+
     Toolkit::Tab& Tab(std::size_t index) { return static_cast<Toolkit::Tab&>(tabs_.GetChild(index)); }
 
     Toolkit::TabView& tabs_ = Add(std::make_unique<Toolkit::TabView>());
+    Toolkit::TextField* name_ = nullptr;
     std::vector<Toolkit::Label*> pages_;
     std::vector<Subscription> pressed_;
     std::string lastPressed_;
@@ -52,18 +83,53 @@ protected:
 
 TEST_F(TabViewTest, AClickOnATabActivatesItAndCodeActivatingATabShowsIt) {
     Frames(2);
-    EXPECT_EQ(ShownPage(), "First");
+    ExpectShown(0);
 
     Click(HeaderPoint(1));
-    Frames(2);
-    EXPECT_EQ(tabs_.GetActiveTab(), &Tab(1));
-    EXPECT_EQ(ShownPage(), "Second");
+    ExpectShown(1);
 
     tabs_.Activate(Tab(0));
-    Frames(3);
-    EXPECT_EQ(tabs_.GetActiveTab(),
-              &Tab(0)); // not taken back by the frame in which Dear ImGui still showed the other
-    EXPECT_EQ(ShownPage(), "First");
+    Frame();
+    ExpectShown(0); // not taken back by the frame in which Dear ImGui still showed the other
+}
+
+// One press on a header ends the edit on the page and switches; after an edit that Return ended too.
+TEST_F(TabViewTest, OneClickOnATabSwitchesWhileTextIsBeingEdited) {
+    Frames(2);
+    Click(PointIn(name_->GetTextInput()));
+    Type("Cook");
+    Click(HeaderPoint(1));
+    EXPECT_EQ(name_->GetValue(), "Cook");
+    ExpectShown(1);
+
+    Click(HeaderPoint(0));
+    ExpectShown(0);
+    Click(PointIn(name_->GetTextInput(), ImVec2(0.9f, 0.5f)));
+    Type("s");
+    PressKey(ImGuiKey_Enter);
+    EXPECT_EQ(name_->GetValue(), "Cooks");
+    Click(HeaderPoint(2));
+    ExpectShown(2);
+}
+
+// The user's click comes after code's activation: it wins, and the views end up agreeing.
+TEST_F(TabViewTest, AClickInTheFrameCodeActivatesAnotherTabWins) {
+    Frames(2);
+    MoveMouse(HeaderPoint(1));
+    Frame();
+    tabs_.Activate(Tab(2));
+    SetButton(0, true);
+    Frame();
+    SetButton(0, false);
+    ExpectShown(1);
+
+    // Code reacting to the press on the header, before the pick lands.
+    {
+        const Subscription redirect =
+            tabs_.MouseDown().Subscribe([this](Toolkit::MouseEvent&) { tabs_.Activate(Tab(0)); });
+        Click(HeaderPoint(2));
+    }
+    ExpectShown(2);
 }
 
 TEST_F(ImGuiHarness, DraggingTheDividerResizesTheFixedPane) {

@@ -47,13 +47,6 @@ struct ScrollState {
     float reported = 0.0f;
 };
 
-/// The tab Dear ImGui was last asked to show, to tell the user's pick from code's.
-struct TabState {
-    Platform::Handle<Platform::Toolkit::Element> expected;
-    /// Dear ImGui was asked to select `expected` and has not shown it yet (it selects at the next frame).
-    bool settling = false;
-};
-
 struct PaintCache {
     std::uint64_t version = std::numeric_limits<std::uint64_t>::max();
     ImVec2 size{-1.0f, -1.0f};
@@ -75,7 +68,6 @@ struct ElementState {
     ImVec2 size{0.0f, 0.0f};
     TextEditState text;
     ScrollState scroll;
-    TabState tabs;
     PaintCache paint;
 };
 

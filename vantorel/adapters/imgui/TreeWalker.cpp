@@ -211,7 +211,7 @@ void TreeWalker::DrawContent(Element& element, ElementState& state, const Style&
         DrawScrollView(static_cast<Toolkit::ScrollView&>(element), state, style, box, context);
         break;
     case ElementKind::TabView:
-        DrawTabView(static_cast<Toolkit::TabView&>(element), state, box, context);
+        DrawTabView(static_cast<Toolkit::TabView&>(element), box, context);
         break;
     case ElementKind::SplitView:
         DrawSplitView(static_cast<Toolkit::TwoPaneSplitView&>(element), style, box, context);

@@ -122,8 +122,7 @@ private:
                       const Context& context);
     void DrawScrollView(Platform::Toolkit::ScrollView& view, ElementState& state, const Style& style,
                         const Box& box, const Context& context);
-    void DrawTabView(Platform::Toolkit::TabView& view, ElementState& state, const Box& box,
-                     const Context& context);
+    void DrawTabView(Platform::Toolkit::TabView& view, const Box& box, const Context& context);
     void DrawSplitView(Platform::Toolkit::TwoPaneSplitView& view, const Style& style, const Box& box,
                        const Context& context);
     void DrawPane(const char* id, const ElementHandle& pane, const Style& style, ImVec2 min, ImVec2 size,

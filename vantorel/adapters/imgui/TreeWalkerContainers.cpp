@@ -103,60 +103,60 @@ void TreeWalker::DrawScrollView(Toolkit::ScrollView& view, ElementState& state, 
     ::ImGui::EndChild();
 }
 
-// The active tab follows the toolkit: when code activates a tab, Dear ImGui is asked to select it
-// (which it does at the next frame); a tab that Dear ImGui shows while none was asked for is the
-// user's pick, and activates that tab in the toolkit.
-void TreeWalker::DrawTabView(Toolkit::TabView& view, ElementState& state, const Box& box,
-                             const Context& context) {
-    TabState& tabs = state.tabs;
-    Element* active = view.GetActiveTab();
-    if (tabs.expected.Get() != active) {
-        tabs.expected = ElementHandle(active);
-        tabs.settling = active != nullptr;
-    }
+// The toolkit decides which tab is active, and its page is the one drawn; Dear ImGui only draws the
+// headers. The active tab's header is asked to be the selected one (Dear ImGui selects it at the next
+// frame), and its page goes under the bar at once. A press on another header is the user's pick,
+// seen here: a selection Dear ImGui makes could not be told apart from one code asked for in the same
+// frame, and it makes none for a press while another of its items is active. The right button picks
+// too, as it does in Dear ImGui.
+void TreeWalker::DrawTabView(Toolkit::TabView& view, const Box& box, const Context& context) {
     if (!::ImGui::BeginTabBar("##tabs")) {
         return;
     }
+    const Element* active = view.GetActiveTab();
+    const bool pressed =
+        ::ImGui::IsMouseClicked(ImGuiMouseButton_Left) || ::ImGui::IsMouseClicked(ImGuiMouseButton_Right);
     const std::size_t begin = CollectChildren(view);
     const std::size_t end = children_.size();
-    ElementHandle shown;
-    bool expectedDrawn = false;
+    std::optional<std::size_t> page;
     for (std::size_t index = begin; index < end; ++index) {
-        ElementHandle handle = children_[index].element;
-        auto* tab = dynamic_cast<Toolkit::Tab*>(handle.Get());
+        auto* tab = dynamic_cast<Toolkit::Tab*>(children_[index].element.Get());
         if (tab == nullptr || tab->GetParent() != &view) {
             continue;
         }
-        const bool expected = tab == tabs.expected.Get();
-        expectedDrawn = expectedDrawn || expected;
         label_ = tab->GetLabel();
         label_ += "###tab";
         label_ += std::to_string(states_.Get(*tab, frame_).id);
-        const ImGuiTabItemFlags flags = tabs.settling && expected ? ImGuiTabItemFlags_SetSelected : 0;
-        if (::ImGui::BeginTabItem(label_.c_str(), nullptr, flags)) {
-            shown = handle;
-            const float y = ::ImGui::GetCursorScreenPos().y;
-            std::optional<float> height;
-            if (box.height) {
-                height = std::max(0.0f, box.min.y + *box.height - y);
-            }
-            DrawChild(index, view, Slot{box.min.x, box.width, height}, context);
+        const bool isActive = tab == active;
+        if (isActive) {
+            page = index;
+        }
+        if (::ImGui::BeginTabItem(label_.c_str(), nullptr, isActive ? ImGuiTabItemFlags_SetSelected : 0)) {
             ::ImGui::EndTabItem();
         }
+        const bool picked =
+            ::ImGui::IsItemActivated() ||
+            (pressed && ::ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem));
+        if (!isActive && picked) {
+            Later(view, [pick = Platform::Handle<Toolkit::Tab>(tab)](Toolkit::TabView& target) {
+                if (Toolkit::Tab* chosen = pick.Get()) {
+                    target.Activate(*chosen);
+                }
+            });
+        }
     }
-    children_.resize(begin);
     ::ImGui::EndTabBar();
 
-    if (!expectedDrawn || shown == tabs.expected.Get()) {
-        tabs.settling = false;
-    } else if (!tabs.settling && shown) {
-        tabs.expected = shown;
-        Later(view, [shown](Toolkit::TabView& target) {
-            if (auto* tab = dynamic_cast<Toolkit::Tab*>(shown.Get())) {
-                target.Activate(*tab);
-            }
-        });
+    if (page) {
+        const float y = ::ImGui::GetCursorScreenPos().y;
+        std::optional<float> height;
+        if (box.height) {
+            height = std::max(0.0f, box.min.y + *box.height - y);
+        }
+        ::ImGui::SetCursorScreenPos(ImVec2(box.min.x, y));
+        DrawChild(*page, view, Slot{box.min.x, box.width, height}, context);
     }
+    children_.resize(begin);
 }
 
 // Two child regions and a divider between them that the mouse drags. The fixed pane keeps the size
