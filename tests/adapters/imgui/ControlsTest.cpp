@@ -93,6 +93,9 @@ TEST_F(ControlsTest, ADelayedFloatFieldCommitsWhenTheEditEnds) {
         EXPECT_EQ(panel_.GetFocused(), nullptr);
         Frames(2);
         EXPECT_EQ(speed.GetTextInput().GetText(), before + "5");
+        // The edit is over for Dear ImGui as well: no caret, and keys reach the host again.
+        EXPECT_FALSE(::ImGui::GetIO().WantTextInput);
+        EXPECT_FALSE(::ImGui::IsAnyItemActive());
     }
 }
 
