@@ -132,11 +132,88 @@ void TwoPaneSplitView::DragDivider(float pixels) {
     const bool horizontal = orientation_ == SplitOrientation::Horizontal;
     // The divider sits after the first pane: dragging it right or down grows the first, shrinks the second.
     const float grown = fixedPaneIndex_ == 0 ? pixels : -pixels;
-    const Style paneStyle = pane->ResolveStyle();
-    const float minimum =
-        std::max(0.0f, (horizontal ? paneStyle.minWidth : paneStyle.minHeight).value_or(0.0f));
-    fixedPaneDimension_ = std::max(minimum, fixedPaneDimension_ + grown);
+    const float minimum = GetFixedPaneMinimum();
+    const float room = GetLaidOutRoom();
+    // From the size the user sees, so that a pane drawn narrower than chosen moves at once.
+    const float shown = room > 0.0f ? ResolveFixedPaneDimension(room) : fixedPaneDimension_;
+    float dimension = std::max(minimum, shown + grown);
+    if (room > 0.0f) {
+        dimension = std::min(dimension, std::max(minimum, room - GetFlexiblePaneMinimum()));
+    }
+    fixedPaneDimension_ = dimension;
     (horizontal ? pane->GetStyle().width : pane->GetStyle().height) = fixedPaneDimension_;
+}
+
+float TwoPaneSplitView::ResolveFixedPaneDimension(float room) const {
+    room = std::max(0.0f, room);
+    const float fixedMinimum = GetFixedPaneMinimum();
+    const float flexibleMinimum = GetFlexiblePaneMinimum();
+    if (room >= fixedMinimum + flexibleMinimum) {
+        return std::clamp(fixedPaneDimension_, fixedMinimum, room - flexibleMinimum);
+    }
+    const float minimums = fixedMinimum + flexibleMinimum;
+    return minimums > 0.0f ? room * fixedMinimum / minimums : 0.0f;
+}
+
+float TwoPaneSplitView::GetMinimumDimension() const {
+    return GetFixedPaneMinimum() + DividerThickness + GetFlexiblePaneMinimum() + GetPaddings();
+}
+
+namespace {
+
+float MinimumAlong(const Style& style, SplitOrientation orientation) {
+    const std::optional<float>& minimum =
+        orientation == SplitOrientation::Horizontal ? style.minWidth : style.minHeight;
+    return std::max(0.0f, minimum.value_or(0.0f));
+}
+
+// A split view of the same orientation that is the pane, or that the pane holds alone (a view that
+// wraps one), whose minimum the pane then needs.
+const TwoPaneSplitView* FindNestedSplitView(const Element& pane, SplitOrientation orientation) {
+    const Element* element = &pane;
+    while (element != nullptr && element->ResolveStyle().display != Display::None) {
+        if (const auto* split = dynamic_cast<const TwoPaneSplitView*>(element)) {
+            return split->GetOrientation() == orientation && split->GetChildCount() >= 2 ? split : nullptr;
+        }
+        element = element->GetChildCount() == 1 ? &element->GetChild(0) : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+float TwoPaneSplitView::GetFixedPaneMinimum() const {
+    const Element* pane = GetFixedPane();
+    return pane != nullptr ? MinimumAlong(pane->ResolveStyle(), orientation_) : 0.0f;
+}
+
+float TwoPaneSplitView::GetFlexiblePaneMinimum() const {
+    const Element* fixed = GetFixedPane();
+    if (fixed == nullptr) {
+        return 0.0f;
+    }
+    const Element& pane = GetChild(fixed == &GetChild(0) ? 1 : 0);
+    const Style style = pane.ResolveStyle();
+    if ((orientation_ == SplitOrientation::Horizontal ? style.minWidth : style.minHeight).has_value()) {
+        return MinimumAlong(style, orientation_);
+    }
+    if (const TwoPaneSplitView* nested = FindNestedSplitView(pane, orientation_)) {
+        return nested->GetMinimumDimension();
+    }
+    return MinFlexiblePaneDimension;
+}
+
+float TwoPaneSplitView::GetLaidOutRoom() const {
+    const Rect& layout = GetLayout();
+    const float length = orientation_ == SplitOrientation::Horizontal ? layout.width : layout.height;
+    return length > 0.0f ? std::max(0.0f, length - GetPaddings() - DividerThickness) : 0.0f;
+}
+
+float TwoPaneSplitView::GetPaddings() const {
+    const Style style = ResolveStyle();
+    return orientation_ == SplitOrientation::Horizontal
+               ? style.paddingLeft.value_or(0.0f) + style.paddingRight.value_or(0.0f)
+               : style.paddingTop.value_or(0.0f) + style.paddingBottom.value_or(0.0f);
 }
 
 } // namespace Vantorel::Platform::Toolkit
