@@ -93,15 +93,29 @@ TEST(Containers, TheFixedPaneGivesWayToTheOtherPanesMinimum) {
     EXPECT_EQ(view.ResolveFixedPaneDimension(320.0f), 270.0f);
     other.GetStyle().minWidth.reset();
 
-    // A split view held by the other pane needs room for both of its own panes.
+    // A split view held by the other pane needs room for both of its own panes; short of room, the
+    // two fixed panes shrink alike, and a drag moves the divider as far as the mouse went.
     auto& nested = other.Add(std::make_unique<TwoPaneSplitView>(0, 300.0f, SplitOrientation::Horizontal));
     nested.Add(std::make_unique<Element>("nested fixed")).GetStyle().minWidth = 100.0f;
     nested.Add(std::make_unique<Element>("nested other"));
     EXPECT_EQ(nested.GetMinimumDimension(), 100.0f + kDivider + kDefault);
-    EXPECT_EQ(view.ResolveFixedPaneDimension(700.0f), 300.0f);
-    EXPECT_EQ(view.ResolveFixedPaneDimension(500.0f), 500.0f - nested.GetMinimumDimension());
+    EXPECT_EQ(nested.GetPreferredDimension(), 300.0f + kDivider + kDefault);
+    EXPECT_EQ(view.ResolveFixedPaneDimension(300.0f + nested.GetPreferredDimension()), 300.0f);
+    for (const float room : {700.0f, 500.0f}) {
+        SCOPED_TRACE(room);
+        const float outer = view.ResolveFixedPaneDimension(room);
+        EXPECT_LT(outer, 300.0f);
+        EXPECT_GE(outer, 100.0f);
+        EXPECT_FLOAT_EQ(nested.ResolveFixedPaneDimension(room - outer - kDivider), outer);
+    }
+    view.SetLayout(Rect{0.0f, 0.0f, 700.0f + kDivider, 300.0f});
+    const float shown = view.ResolveFixedPaneDimension(700.0f);
+    view.DragDivider(10.0f);
+    EXPECT_NEAR(view.ResolveFixedPaneDimension(700.0f), shown + 10.0f, 0.01f);
+    view.DragDivider(-30.0f);
+    EXPECT_NEAR(view.ResolveFixedPaneDimension(700.0f), shown - 20.0f, 0.01f);
     nested.GetStyle().display = Display::None; // hidden, it needs nothing
-    EXPECT_EQ(view.ResolveFixedPaneDimension(400.0f), 400.0f - kDefault);
+    EXPECT_FLOAT_EQ(view.ResolveFixedPaneDimension(400.0f), 400.0f - kDefault);
 
     // Stacked panes read heights.
     TwoPaneSplitView stacked(1, 350.0f, SplitOrientation::Vertical);

@@ -132,31 +132,59 @@ void TwoPaneSplitView::DragDivider(float pixels) {
     const bool horizontal = orientation_ == SplitOrientation::Horizontal;
     // The divider sits after the first pane: dragging it right or down grows the first, shrinks the second.
     const float grown = fixedPaneIndex_ == 0 ? pixels : -pixels;
-    const float minimum = GetFixedPaneMinimum();
+    const PaneExtent fixed = GetFixedPaneExtent();
     const float room = GetLaidOutRoom();
-    // From the size the user sees, so that a pane drawn narrower than chosen moves at once.
-    const float shown = room > 0.0f ? ResolveFixedPaneDimension(room) : fixedPaneDimension_;
-    float dimension = std::max(minimum, shown + grown);
-    if (room > 0.0f) {
-        dimension = std::min(dimension, std::max(minimum, room - GetFlexiblePaneMinimum()));
+    if (room <= 0.0f) {
+        fixedPaneDimension_ = std::max(fixed.minimum, fixedPaneDimension_ + grown);
+    } else {
+        // From the size the user sees, so that a pane drawn narrower than chosen moves at once.
+        const float most = std::max(fixed.minimum, room - GetFlexiblePaneExtent().minimum);
+        const float shown = std::clamp(ResolveFixedPaneDimension(room) + grown, fixed.minimum, most);
+        fixedPaneDimension_ = ChosenDimensionShownAs(shown, room);
     }
-    fixedPaneDimension_ = dimension;
     (horizontal ? pane->GetStyle().width : pane->GetStyle().height) = fixedPaneDimension_;
 }
 
 float TwoPaneSplitView::ResolveFixedPaneDimension(float room) const {
     room = std::max(0.0f, room);
-    const float fixedMinimum = GetFixedPaneMinimum();
-    const float flexibleMinimum = GetFlexiblePaneMinimum();
-    if (room >= fixedMinimum + flexibleMinimum) {
-        return std::clamp(fixedPaneDimension_, fixedMinimum, room - flexibleMinimum);
+    const PaneExtent fixed = GetFixedPaneExtent();
+    const PaneExtent flexible = GetFlexiblePaneExtent();
+    if (room >= fixed.preferred + flexible.preferred) {
+        return fixed.preferred;
     }
-    const float minimums = fixedMinimum + flexibleMinimum;
-    return minimums > 0.0f ? room * fixedMinimum / minimums : 0.0f;
+    if (room >= fixed.minimum + flexible.minimum) {
+        // Short of room, both sides give up the same share of what they may give (a split view in the
+        // other pane passes its share on), so that nested panes shrink alike.
+        const float shortage = fixed.preferred + flexible.preferred - room;
+        const float give = (fixed.preferred - fixed.minimum) + (flexible.preferred - flexible.minimum);
+        return fixed.preferred - shortage * (fixed.preferred - fixed.minimum) / give;
+    }
+    const float minimums = fixed.minimum + flexible.minimum;
+    return minimums > 0.0f ? room * fixed.minimum / minimums : 0.0f;
+}
+
+// The inverse of ResolveFixedPaneDimension for `room`: the chosen size that is drawn as `shown`.
+float TwoPaneSplitView::ChosenDimensionShownAs(float shown, float room) const {
+    const float minimum = GetFixedPaneExtent().minimum;
+    const PaneExtent flexible = GetFlexiblePaneExtent();
+    const float spare = room - minimum - flexible.minimum; // what both may share above their minimums
+    const float give = flexible.preferred - flexible.minimum;
+    if (shown + flexible.preferred <= room || spare <= 0.0f || give <= 0.0f) {
+        return shown;
+    }
+    // Shown = minimum + x * spare / (x + give), x being the chosen size above the minimum; the other
+    // pane at its very minimum is reached only in the limit, so stop half a pixel short of it.
+    const float above = std::min(shown - minimum, spare - 0.5f);
+    return minimum + above * give / (spare - above);
 }
 
 float TwoPaneSplitView::GetMinimumDimension() const {
-    return GetFixedPaneMinimum() + DividerThickness + GetFlexiblePaneMinimum() + GetPaddings();
+    return GetFixedPaneExtent().minimum + DividerThickness + GetFlexiblePaneExtent().minimum + GetPaddings();
+}
+
+float TwoPaneSplitView::GetPreferredDimension() const {
+    return GetFixedPaneExtent().preferred + DividerThickness + GetFlexiblePaneExtent().preferred +
+           GetPaddings();
 }
 
 namespace {
@@ -168,7 +196,7 @@ float MinimumAlong(const Style& style, SplitOrientation orientation) {
 }
 
 // A split view of the same orientation that is the pane, or that the pane holds alone (a view that
-// wraps one), whose minimum the pane then needs.
+// wraps one), whose sizes the pane then needs.
 const TwoPaneSplitView* FindNestedSplitView(const Element& pane, SplitOrientation orientation) {
     const Element* element = &pane;
     while (element != nullptr && element->ResolveStyle().display != Display::None) {
@@ -182,25 +210,27 @@ const TwoPaneSplitView* FindNestedSplitView(const Element& pane, SplitOrientatio
 
 } // namespace
 
-float TwoPaneSplitView::GetFixedPaneMinimum() const {
+TwoPaneSplitView::PaneExtent TwoPaneSplitView::GetFixedPaneExtent() const {
     const Element* pane = GetFixedPane();
-    return pane != nullptr ? MinimumAlong(pane->ResolveStyle(), orientation_) : 0.0f;
+    const float minimum = pane != nullptr ? MinimumAlong(pane->ResolveStyle(), orientation_) : 0.0f;
+    return {minimum, std::max(minimum, fixedPaneDimension_)};
 }
 
-float TwoPaneSplitView::GetFlexiblePaneMinimum() const {
+TwoPaneSplitView::PaneExtent TwoPaneSplitView::GetFlexiblePaneExtent() const {
     const Element* fixed = GetFixedPane();
     if (fixed == nullptr) {
-        return 0.0f;
+        return {};
     }
     const Element& pane = GetChild(fixed == &GetChild(0) ? 1 : 0);
     const Style style = pane.ResolveStyle();
     if ((orientation_ == SplitOrientation::Horizontal ? style.minWidth : style.minHeight).has_value()) {
-        return MinimumAlong(style, orientation_);
+        const float minimum = MinimumAlong(style, orientation_);
+        return {minimum, minimum};
     }
     if (const TwoPaneSplitView* nested = FindNestedSplitView(pane, orientation_)) {
-        return nested->GetMinimumDimension();
+        return {nested->GetMinimumDimension(), nested->GetPreferredDimension()};
     }
-    return MinFlexiblePaneDimension;
+    return {MinFlexiblePaneDimension, MinFlexiblePaneDimension};
 }
 
 float TwoPaneSplitView::GetLaidOutRoom() const {

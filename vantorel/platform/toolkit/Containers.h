@@ -96,9 +96,9 @@ enum class SplitOrientation { Horizontal, Vertical };
 /// children.
 ///
 /// The fixed pane's chosen size is kept as the user left it, but where the view has too little room
-/// for it the fixed pane is drawn narrower, so that the other pane keeps its minimum: the size set on
-/// its style (minWidth side by side, minHeight stacked), else what a split view inside it needs,
-/// else MinFlexiblePaneDimension.
+/// for it the fixed pane is drawn narrower (ResolveFixedPaneDimension), never leaving the other pane
+/// less than its minimum: the size set on its style (minWidth side by side, minHeight stacked), else
+/// what a split view inside it needs, else MinFlexiblePaneDimension.
 class TwoPaneSplitView : public Element {
 public:
     /// Pixels along the orientation that the drawing side gives the divider between the panes.
@@ -130,17 +130,26 @@ public:
     void DragDivider(float pixels);
 
     /// The fixed pane's size when the panes share `room` pixels (the view's length along the
-    /// orientation, less its paddings and the divider): the chosen size, kept between the fixed pane's
-    /// minimum and what leaves the other pane its minimum. When `room` holds less than both minimums,
-    /// the panes share it in proportion to them.
+    /// orientation, less its paddings and the divider). With room for the chosen size and what the
+    /// other pane prefers (its minimum, or a nested split view's preferred size), the chosen size;
+    /// short of that, both give up the same share of what they have above their minimums; with less
+    /// than both minimums, they share the room in proportion to them.
     [[nodiscard]] float ResolveFixedPaneDimension(float room) const;
     /// The least length along the orientation that shows both panes at their minimums, divider and
     /// paddings included.
     [[nodiscard]] float GetMinimumDimension() const;
+    /// The length along the orientation that shows the fixed pane at its chosen size and the other at
+    /// its preferred size, divider and paddings included.
+    [[nodiscard]] float GetPreferredDimension() const;
 
 private:
-    [[nodiscard]] float GetFixedPaneMinimum() const;
-    [[nodiscard]] float GetFlexiblePaneMinimum() const;
+    struct PaneExtent {
+        float minimum = 0.0f;
+        float preferred = 0.0f;
+    };
+    [[nodiscard]] PaneExtent GetFixedPaneExtent() const;
+    [[nodiscard]] PaneExtent GetFlexiblePaneExtent() const;
+    [[nodiscard]] float ChosenDimensionShownAs(float shown, float room) const;
     // The room the panes shared at the last layout; 0 before the view has been laid out.
     [[nodiscard]] float GetLaidOutRoom() const;
     [[nodiscard]] float GetPaddings() const;
