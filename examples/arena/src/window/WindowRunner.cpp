@@ -41,10 +41,11 @@ constexpr float HudHeight = 40.0f;
 constexpr float MaxFrameTime = 0.1f; // seconds; a longer frame (a stall) is stepped as this
 constexpr float FontSize = 17.0f;
 constexpr float Margin = 8.0f;
-// The editor beside the level takes this share of the window's width, at least room for its tabs'
-// headers, and never more than MaxEditorShare, so that the level stays in view.
-constexpr float EditorShare = 0.55f;
-constexpr float MinEditorWidth = 700.0f; // pixels
+// The editor beside the level takes this share of the window's width, at least room for the panes
+// its Intelligence tab opens side by side, and never more than MaxEditorShare, so that the level
+// stays in view.
+constexpr float EditorShare = 0.6f;
+constexpr float MinEditorWidth = 860.0f; // pixels
 constexpr float MaxEditorShare = 0.75f;
 
 /// A proper font when the system has one, else ImGui's own.
