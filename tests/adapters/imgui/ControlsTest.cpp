@@ -93,6 +93,9 @@ TEST_F(ControlsTest, ADelayedFloatFieldCommitsWhenTheEditEnds) {
         EXPECT_EQ(panel_.GetFocused(), nullptr);
         Frames(2);
         EXPECT_EQ(speed.GetTextInput().GetText(), before + "5");
+        // The edit is over for Dear ImGui as well: no caret, and keys reach the host again.
+        EXPECT_FALSE(::ImGui::GetIO().WantTextInput);
+        EXPECT_FALSE(::ImGui::IsAnyItemActive());
     }
 }
 
@@ -136,6 +139,42 @@ TEST_F(ControlsTest, FocusFromCodeStartsAnEditAndTakingItAwayEndsIt) {
     Type("x");
     EXPECT_EQ(name.GetValue(), "Cook");
     EXPECT_EQ(name.GetTextInput().GetText(), "Cook");
+}
+
+// A host reads Escape for itself only while no text is being typed (Dear ImGui's WantTextInput): with
+// nothing edited it has the key at once; during an edit the first Escape ends the edit keeping the
+// text, the next is the host's; after Return ends an edit, the host has the next Escape.
+TEST_F(ControlsTest, EscapeEndsAnEditFirstAndThenReachesTheHost) {
+    auto& name = Add(std::make_unique<Toolkit::TextField>("Name"));
+    auto& role = Add(std::make_unique<Toolkit::TextField>("Role"));
+    Frames(2);
+    int hostEscapes = 0;
+    auto pressEscape = [&] {
+        Frames(2); // a user's keys are frames apart, and WantTextInput tells of the frame before
+        if (!::ImGui::GetIO().WantTextInput) {
+            ++hostEscapes;
+        }
+        PressKey(ImGuiKey_Escape);
+    };
+
+    pressEscape();
+    EXPECT_EQ(hostEscapes, 1);
+
+    Click(PointIn(name.GetTextInput(), ImVec2(0.9f, 0.5f)));
+    Type("Cook");
+    pressEscape();
+    EXPECT_EQ(hostEscapes, 1);
+    EXPECT_EQ(name.GetValue(), "Cook");
+    EXPECT_EQ(panel_.GetFocused(), nullptr);
+    pressEscape();
+    EXPECT_EQ(hostEscapes, 2);
+
+    Click(PointIn(role.GetTextInput(), ImVec2(0.9f, 0.5f)));
+    Type("Guard");
+    PressKey(ImGuiKey_Enter);
+    pressEscape();
+    EXPECT_EQ(hostEscapes, 3);
+    EXPECT_EQ(role.GetValue(), "Guard");
 }
 
 TEST_F(ControlsTest, DraggingANumberLabelChangesTheValueAndEndsWithAMouseUpOnTheLabel) {

@@ -73,6 +73,84 @@ TEST(Containers, DraggingTheDividerResizesTheFixedPaneWithinItsMinimum) {
     }
 }
 
+// A remembered pane width wider than the view has room for gives way, so that the other pane keeps
+// its minimum; the width chosen is kept for a view that has the room again.
+TEST(Containers, TheFixedPaneGivesWayToTheOtherPanesMinimum) {
+    constexpr float kDefault = TwoPaneSplitView::MinFlexiblePaneDimension;
+    constexpr float kDivider = TwoPaneSplitView::DividerThickness;
+    TwoPaneSplitView view(0, 300.0f, SplitOrientation::Horizontal);
+    Element& fixed = view.Add(std::make_unique<Element>("fixed"));
+    Element& other = view.Add(std::make_unique<Element>("other"));
+    fixed.GetStyle().minWidth = 100.0f;
+
+    EXPECT_EQ(view.ResolveFixedPaneDimension(700.0f), 300.0f);
+    EXPECT_EQ(view.ResolveFixedPaneDimension(400.0f), 400.0f - kDefault);
+    // Less than both minimums: shared in proportion to them.
+    EXPECT_FLOAT_EQ(view.ResolveFixedPaneDimension(125.0f), 125.0f * 100.0f / (100.0f + kDefault));
+    EXPECT_EQ(view.GetFixedPaneDimension(), 300.0f);
+
+    other.GetStyle().minWidth = 50.0f; // its own minimum, even a small one, comes first
+    EXPECT_EQ(view.ResolveFixedPaneDimension(320.0f), 270.0f);
+    other.GetStyle().minWidth.reset();
+
+    // A split view held by the other pane needs room for both of its own panes; short of room, the
+    // two fixed panes shrink alike, and a drag moves the divider as far as the mouse went.
+    auto& nested = other.Add(std::make_unique<TwoPaneSplitView>(0, 300.0f, SplitOrientation::Horizontal));
+    nested.Add(std::make_unique<Element>("nested fixed")).GetStyle().minWidth = 100.0f;
+    nested.Add(std::make_unique<Element>("nested other"));
+    EXPECT_EQ(nested.GetMinimumDimension(), 100.0f + kDivider + kDefault);
+    EXPECT_EQ(nested.GetPreferredDimension(), 300.0f + kDivider + kDefault);
+    EXPECT_EQ(view.ResolveFixedPaneDimension(300.0f + nested.GetPreferredDimension()), 300.0f);
+    for (const float room : {700.0f, 500.0f}) {
+        SCOPED_TRACE(room);
+        const float outer = view.ResolveFixedPaneDimension(room);
+        EXPECT_LT(outer, 300.0f);
+        EXPECT_GE(outer, 100.0f);
+        EXPECT_FLOAT_EQ(nested.ResolveFixedPaneDimension(room - outer - kDivider), outer);
+    }
+    view.SetLayout(Rect{0.0f, 0.0f, 700.0f + kDivider, 300.0f});
+    const float shown = view.ResolveFixedPaneDimension(700.0f);
+    view.DragDivider(10.0f);
+    EXPECT_NEAR(view.ResolveFixedPaneDimension(700.0f), shown + 10.0f, 0.01f);
+    view.DragDivider(-30.0f);
+    EXPECT_NEAR(view.ResolveFixedPaneDimension(700.0f), shown - 20.0f, 0.01f);
+    nested.GetStyle().display = Display::None; // hidden, it needs nothing
+    EXPECT_FLOAT_EQ(view.ResolveFixedPaneDimension(400.0f), 400.0f - kDefault);
+
+    // Stacked panes read heights.
+    TwoPaneSplitView stacked(1, 350.0f, SplitOrientation::Vertical);
+    stacked.Add(std::make_unique<Element>("top")).GetStyle().minHeight = 80.0f;
+    stacked.Add(std::make_unique<Element>("bottom")).GetStyle().minWidth = 500.0f;
+    EXPECT_EQ(stacked.ResolveFixedPaneDimension(400.0f), 320.0f);
+}
+
+// Once laid out, a drag starts from the size the pane is drawn at and never pushes the other pane
+// below its minimum.
+TEST(Containers, DraggingTheDividerStaysWithinTheRoomOfTheLastLayout) {
+    constexpr float kDefault = TwoPaneSplitView::MinFlexiblePaneDimension;
+    constexpr float kDivider = TwoPaneSplitView::DividerThickness;
+    struct Case {
+        const char* name;
+        float room;
+        float drag;
+        float expected;
+    };
+    for (const Case& test : {Case{"within the room", 600.0f, 40.0f, 340.0f},
+                             Case{"past the other pane's minimum", 600.0f, 400.0f, 600.0f - kDefault},
+                             Case{"from a pane drawn narrower", 350.0f, -20.0f, 350.0f - kDefault - 20.0f},
+                             Case{"growing a pane drawn narrower", 350.0f, 20.0f, 350.0f - kDefault},
+                             Case{"at its own minimum", 200.0f, -100.0f, 40.0f}}) {
+        SCOPED_TRACE(test.name);
+        TwoPaneSplitView view(0, 300.0f, SplitOrientation::Horizontal);
+        view.GetStyle().paddingLeft = 4.0f;
+        view.Add(std::make_unique<Element>("first")).GetStyle().minWidth = 40.0f;
+        view.Add(std::make_unique<Element>("second"));
+        view.SetLayout(Rect{0.0f, 0.0f, test.room + kDivider + 4.0f, 300.0f});
+        view.DragDivider(test.drag);
+        EXPECT_FLOAT_EQ(view.GetFixedPaneDimension(), test.expected);
+    }
+}
+
 TEST(ContextMenus, BuildersFillTheMenuInOrderAndOnlyEnabledActionsRun) {
     Panel panel;
     Element& element = panel.GetRoot().Add(std::make_unique<Element>());

@@ -53,13 +53,14 @@ TEST(InfluenceCurvePresetViewTest, OffersTheFifteenPresetsAndAppliesTheChosenOne
     EXPECT_EQ(applied[1].type, InfluenceCurveType::Polynomial);
 }
 
-TEST(InfluenceCurvePresetViewTest, TheInGameEditorLeavesRoomBelowThePresets) {
+// The graph follows the presets directly in every editor: no band is kept below them.
+TEST(InfluenceCurvePresetViewTest, NoEditorKeepsRoomBelowThePresets) {
     auto view = CreateView<InfluenceCurvePresetView>();
     view->GetStyle().marginBottom = 7.0f;
-    view->UpdateView(false);
-    EXPECT_EQ(view->GetStyle().marginBottom, 7.0f);
-    view->UpdateView(true);
-    EXPECT_EQ(view->GetStyle().marginBottom, 200.0f);
+    for (const bool isRuntimeUI : {false, true}) {
+        view->UpdateView(isRuntimeUI);
+        EXPECT_EQ(view->GetStyle().marginBottom, 7.0f);
+    }
 }
 
 /// A curve field in a panel, counting its commits.
@@ -185,10 +186,8 @@ TEST_F(InfluenceCurveFieldTest, TheInputAndTheRuntimeFlagPassToTheParts) {
     EXPECT_EQ(field_->GetProperty("Input").Get<float>(), 0.7f);
 
     const auto margin = field_->GetPresetView()->GetStyle().marginBottom;
-    field_->UpdateView(false);
-    EXPECT_EQ(field_->GetPresetView()->GetStyle().marginBottom, margin);
     field_->UpdateView(true);
-    EXPECT_EQ(field_->GetPresetView()->GetStyle().marginBottom, 200.0f);
+    EXPECT_EQ(field_->GetPresetView()->GetStyle().marginBottom, margin);
 }
 
 TEST_F(InfluenceCurveFieldTest, TemplatesCanHoldTheField) {

@@ -12,7 +12,7 @@ namespace Toolkit = Platform::Toolkit;
 namespace {
 
 // The divider between split panes, in pixels: wide enough to catch with the mouse.
-constexpr float kDividerThickness = 6.0f;
+constexpr float kDividerThickness = Toolkit::TwoPaneSplitView::DividerThickness;
 
 // What a scrolling region without a height of its own takes: the rest of the window, but at least a
 // few lines.
@@ -160,7 +160,7 @@ void TreeWalker::DrawTabView(Toolkit::TabView& view, const Box& box, const Conte
 }
 
 // Two child regions and a divider between them that the mouse drags. The fixed pane keeps the size
-// the toolkit gives it, within the view; the other takes the rest.
+// the toolkit resolves for the room there is; the other takes the rest.
 void TreeWalker::DrawSplitView(Toolkit::TwoPaneSplitView& view, const Style& style, const Box& box,
                                const Context& context) {
     if (view.GetChildCount() < 2) {
@@ -185,7 +185,7 @@ void TreeWalker::DrawSplitView(Toolkit::TwoPaneSplitView& view, const Style& sty
     }
 
     const float room = std::max(0.0f, (horizontal ? width : height) - kDividerThickness);
-    const float fixed = std::clamp(view.GetFixedPaneDimension(), 0.0f, room);
+    const float fixed = view.ResolveFixedPaneDimension(room);
     const float firstSize = view.GetFixedPaneIndex() == 1 ? room - fixed : fixed;
     const float secondSize = room - firstSize;
     const ImVec2 origin = box.min;

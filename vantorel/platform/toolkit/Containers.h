@@ -94,8 +94,19 @@ enum class SplitOrientation { Horizontal, Vertical };
 /// Two panes, side by side or one above the other, with a divider the user drags. One pane is fixed
 /// (it keeps its size as the view resizes); the other takes the rest. The panes are the first two
 /// children.
+///
+/// The fixed pane's chosen size is kept as the user left it, but where the view has too little room
+/// for it the fixed pane is drawn narrower (ResolveFixedPaneDimension), never leaving the other pane
+/// less than its minimum: the size set on its style (minWidth side by side, minHeight stacked), else
+/// what a split view inside it needs, else MinFlexiblePaneDimension.
 class TwoPaneSplitView : public Element {
 public:
+    /// Pixels along the orientation that the drawing side gives the divider between the panes.
+    static constexpr float DividerThickness = 6.0f;
+    /// The least pixels along the orientation that the pane which takes the rest keeps when it sets
+    /// no minimum of its own: enough for a label and a short value, so text never wraps letter by letter.
+    static constexpr float MinFlexiblePaneDimension = 200.0f;
+
     TwoPaneSplitView() = default;
     TwoPaneSplitView(std::size_t fixedPaneIndex, float fixedPaneInitialDimension,
                      SplitOrientation orientation);
@@ -112,11 +123,37 @@ public:
     [[nodiscard]] Element* GetFixedPane() const;
     /// The fixed pane's size along the orientation now: its width side by side, its height stacked.
     [[nodiscard]] float GetFixedPaneDimension() const { return fixedPaneDimension_; }
-    /// The user drags the divider by `pixels` (right or down positive). The fixed pane's size follows,
-    /// within its minimum width; the drawing side lays it out, which raises its GeometryChanged.
+    /// The user drags the divider by `pixels` (right or down positive). The fixed pane's size follows
+    /// from the size it is drawn at, within its minimum and, once the view has been laid out, within
+    /// what leaves the other pane its minimum; the drawing side lays it out, which raises its
+    /// GeometryChanged.
     void DragDivider(float pixels);
 
+    /// The fixed pane's size when the panes share `room` pixels (the view's length along the
+    /// orientation, less its paddings and the divider). With room for the chosen size and what the
+    /// other pane prefers (its minimum, or a nested split view's preferred size), the chosen size;
+    /// short of that, both give up the same share of what they have above their minimums; with less
+    /// than both minimums, they share the room in proportion to them.
+    [[nodiscard]] float ResolveFixedPaneDimension(float room) const;
+    /// The least length along the orientation that shows both panes at their minimums, divider and
+    /// paddings included.
+    [[nodiscard]] float GetMinimumDimension() const;
+    /// The length along the orientation that shows the fixed pane at its chosen size and the other at
+    /// its preferred size, divider and paddings included.
+    [[nodiscard]] float GetPreferredDimension() const;
+
 private:
+    struct PaneExtent {
+        float minimum = 0.0f;
+        float preferred = 0.0f;
+    };
+    [[nodiscard]] PaneExtent GetFixedPaneExtent() const;
+    [[nodiscard]] PaneExtent GetFlexiblePaneExtent() const;
+    [[nodiscard]] float ChosenDimensionShownAs(float shown, float room) const;
+    // The room the panes shared at the last layout; 0 before the view has been laid out.
+    [[nodiscard]] float GetLaidOutRoom() const;
+    [[nodiscard]] float GetPaddings() const;
+
     std::size_t fixedPaneIndex_ = 0;
     float fixedPaneInitialDimension_ = 300.0f;
     float fixedPaneDimension_ = 300.0f;

@@ -44,7 +44,7 @@ public:
 
     /// Shows `influenceCurve` in the graph and the parts.
     void UpdateView(const InfluenceCurve& influenceCurve);
-    /// The in-game editor leaves room below the presets.
+    /// Passes the flag to the preset view.
     void UpdateView(bool isRuntimeUI);
 
     /// The template's parts, null when missing.

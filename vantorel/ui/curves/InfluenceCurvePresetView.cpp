@@ -57,10 +57,9 @@ void InfluenceCurvePresetView::RegisterElementType() {
         [](const Platform::Toolkit::TemplateAttributes&) { return CreateView<InfluenceCurvePresetView>(); });
 }
 
-void InfluenceCurvePresetView::UpdateView(bool isRuntimeUI) {
-    if (isRuntimeUI) {
-        GetStyle().marginBottom = 200.0f;
-    }
+// A bottom margin kept for the in-game editor would stand as an empty band between the presets and
+// the graph laid out after them: the drop-down draws its choices over the view and needs no room.
+void InfluenceCurvePresetView::UpdateView([[maybe_unused]] bool isRuntimeUI) {
 }
 
 void InfluenceCurvePresetView::ApplySelectedPreset() {

@@ -31,7 +31,8 @@ public:
     /// Raised by "Apply" with the curve of the chosen preset.
     [[nodiscard]] Platform::Event<const InfluenceCurve&>& PresetApplied() { return presetApplied_; }
 
-    /// The in-game editor leaves room below the presets; elsewhere nothing changes.
+    /// Keeps the layout as it is in every editor: the drop-down's choices open over the view, so no
+    /// room is kept below the presets, and the graph follows them directly.
     void UpdateView(bool isRuntimeUI);
 
     [[nodiscard]] Platform::Toolkit::DropdownField& GetPresetField() const { return *presetField_; }

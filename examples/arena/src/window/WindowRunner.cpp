@@ -4,6 +4,7 @@
 #include "game/GameRules.h"
 #include "game/GameScene.h"
 #include "window/EditorHost.h"
+#include "window/KeyTaps.h"
 #include "window/Renderer.h"
 
 #include "vantorel/common/engine/FPSDisplay.h"
@@ -40,10 +41,11 @@ constexpr float HudHeight = 40.0f;
 constexpr float MaxFrameTime = 0.1f; // seconds; a longer frame (a stall) is stepped as this
 constexpr float FontSize = 17.0f;
 constexpr float Margin = 8.0f;
-// The editor beside the level takes this share of the window's width, at least room for its tabs'
-// headers, and never more than MaxEditorShare, so that the level stays in view.
-constexpr float EditorShare = 0.55f;
-constexpr float MinEditorWidth = 700.0f; // pixels
+// The editor beside the level takes this share of the window's width, at least room for the panes
+// its Intelligence tab opens side by side, and never more than MaxEditorShare, so that the level
+// stays in view.
+constexpr float EditorShare = 0.6f;
+constexpr float MinEditorWidth = 860.0f; // pixels
 constexpr float MaxEditorShare = 0.75f;
 
 /// A proper font when the system has one, else ImGui's own.
@@ -265,6 +267,13 @@ private:
     Clock::time_point frameStart_;
 };
 
+/// The key releases that KeyTaps held back from the last frame reach Dear ImGui first.
+void HandHeldReleasesToImGui(KeyTaps& keyTaps) {
+    for (const SDL_Event& held : keyTaps.BeginFrame()) {
+        ImGui_ImplSDL2_ProcessEvent(&held);
+    }
+}
+
 /// A click on an agent that may be presented opens its running intelligence; on another one, it
 /// switches.
 void OpenClickedAgent(const Renderer& renderer, ImVec2 click, EditorHost& editor) {
@@ -320,6 +329,7 @@ std::optional<int> RunWindow(GameScene& game) {
 
     Renderer renderer(game);
     Controls controls;
+    KeyTaps keyTaps;
     FrameLoop loop(window);
     using Clock = std::chrono::steady_clock;
     double stepSeconds = 0.0; // game steps
@@ -328,9 +338,12 @@ std::optional<int> RunWindow(GameScene& game) {
     while (!controls.quit) {
         keyboard.BeginFrame();
         controls.BeginFrame();
+        HandHeldReleasesToImGui(keyTaps);
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (keyTaps.Admit(event)) {
+                ImGui_ImplSDL2_ProcessEvent(&event);
+            }
             keyboard.Handle(event);
             controls.Handle(event);
         }
@@ -384,13 +397,17 @@ std::optional<int> RunEditorWindow(DocumentFile& file) {
     editor.Show(file.GetAsset(), file.GetPath().filename().string() +
                                      "   (Escape or closing the window ends; changes are stored)");
 
+    KeyTaps keyTaps;
     FrameLoop loop(window);
     bool quit = false;
     while (!quit) {
         keyboard.BeginFrame();
+        HandHeldReleasesToImGui(keyTaps);
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (keyTaps.Admit(event)) {
+                ImGui_ImplSDL2_ProcessEvent(&event);
+            }
             keyboard.Handle(event);
             quit = quit || event.type == SDL_QUIT;
         }
