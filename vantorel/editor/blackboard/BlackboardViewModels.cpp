@@ -70,7 +70,7 @@ void VariableViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {
 }
 
 void VariableFollower::Start(BlackboardViewModel& blackboard, Follow follow) {
-    // One copy for both handlers; the subscriptions end before the follower does.
+    // Shared by both handlers: one that starts the follower again keeps the callback it runs.
     auto shared = std::make_shared<Follow>(std::move(follow));
     removed_ = blackboard.ItemRemoved().Subscribe([shared](VariableViewModel* variable) {
         // The removed item keeps its variable until the event is over.

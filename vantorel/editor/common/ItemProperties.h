@@ -66,6 +66,10 @@ struct PropertySetter<void (TClass::*)(TArgument)> {
 /// only a value of its own type.
 template <auto Getter, auto Setter = nullptr>
 constexpr ItemProperty ServeProperty(std::string_view name) {
+    // The entries turn the item back into the class that declares the member.
+    static_assert(std::is_base_of_v<Common::UI::ViewModelBase,
+                                    typename Detail::PropertyGetter<decltype(Getter)>::Class>,
+                  "ServeProperty takes a getter declared by a view model class");
     ItemProperty property{name, +[](const Common::UI::ViewModelBase& item) {
                               using Class = typename Detail::PropertyGetter<decltype(Getter)>::Class;
                               return Detail::Boxed((static_cast<const Class&>(item).*Getter)());
