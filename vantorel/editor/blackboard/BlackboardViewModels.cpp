@@ -2,31 +2,24 @@
 
 #include "vantorel/editor/root/CognaraViewModel.h"
 
+#include <memory>
+#include <utility>
+
 namespace Vantorel::Cognara::UI {
 
 using Platform::Value;
 
-const std::string& VariableViewModel::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
+namespace {
 
-void VariableViewModel::SetName(const std::string& name) {
-    RecordChange(
-        !GetModel() || name == GetModel()->GetName(), "VariableViewModel Name Changed: " + name,
-        [this, name] { GetModel()->SetName(name); }, "Name");
-}
+constexpr SettingRecordNames variableRecords{
+    "VariableViewModel Name Changed: ",
+    "VariableViewModel Category Changed: ",
+};
 
-const std::string& VariableViewModel::GetCategory() const {
-    static const std::string none;
-    return GetModel() ? GetModel()->GetCategory() : none;
-}
+} // namespace
 
-void VariableViewModel::SetCategory(const std::string& category) {
-    RecordChange(
-        !GetModel() || category == GetModel()->GetCategory(),
-        "VariableViewModel Category Changed: " + category,
-        [this, category] { GetModel()->SetCategory(category); }, "Category");
+VariableViewModel::VariableViewModel()
+    : ValueItemViewModel(variableRecords) {
 }
 
 Value VariableViewModel::GetValueObject() const {
@@ -64,7 +57,7 @@ std::string VariableViewModel::GetTypeName() const {
 
 void VariableViewModel::OnValueChanged() {
     Notify("ValueObject");
-    valueChanged_.Raise();
+    ValueChanged().Raise();
     if (CognaraViewModel* root = GetRootViewModel()) {
         root->MakeDecision();
     }
@@ -76,36 +69,24 @@ void VariableViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {
     Notify("ValueObject");
 }
 
-Value VariableViewModel::GetProperty(std::string_view name) const {
-    if (name == "Name") {
-        return Value::From(GetName());
-    }
-    if (name == "Category") {
-        return Value::From(GetCategory());
-    }
-    if (name == "ValueObject") {
-        return GetValueObject();
-    }
-    if (name == "TypeName") {
-        return Value::From(GetTypeName());
-    }
-    return {};
+void VariableFollower::Start(BlackboardViewModel& blackboard, Follow follow) {
+    // Shared by both handlers: one that starts the follower again keeps the callback it runs.
+    auto shared = std::make_shared<Follow>(std::move(follow));
+    removed_ = blackboard.ItemRemoved().Subscribe([shared](VariableViewModel* variable) {
+        // The removed item keeps its variable until the event is over.
+        if (variable != nullptr && variable->GetModel()) {
+            (*shared)(variable->GetModel()->GetName(), std::string());
+        }
+    });
+    renamed_ = blackboard.ItemNameChanged().Subscribe(
+        [shared](VariableViewModel* /*variable*/, const std::string& oldName, const std::string& newName) {
+            (*shared)(oldName, newName);
+        });
 }
 
-bool VariableViewModel::SetProperty(std::string_view name, const Value& value) {
-    if (name == "Name" && value.Is<std::string>()) {
-        SetName(value.Get<std::string>());
-        return true;
-    }
-    if (name == "Category" && value.Is<std::string>()) {
-        SetCategory(value.Get<std::string>());
-        return true;
-    }
-    if (name == "ValueObject") {
-        SetValueObject(value);
-        return true;
-    }
-    return false;
+void VariableFollower::Stop() {
+    removed_.Reset();
+    renamed_.Reset();
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -6,57 +6,23 @@
 namespace Vantorel::Cognara::UI {
 
 namespace {
-const std::string& EmptyText() {
-    static const std::string empty;
-    return empty;
-}
+
 const std::string& NoneText() {
     static const std::string none = "None";
     return none;
 }
+
+constexpr SettingRecordNames considerationRecords{
+    "ConsiderationItemViewModel Name Changed: ",
+    "ConsiderationItemViewModel Category Changed: ",
+    "ConsiderationItemViewModel HasNoTarget Changed: ",
+    "ConsiderationItemViewModel EnableCachePerTarget Changed: ",
+};
+
 } // namespace
 
-const std::string& ConsiderationItemViewModel::GetName() const {
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : NoneText();
-}
-
-void ConsiderationItemViewModel::SetName(const std::string& name) {
-    RecordChange(
-        !GetModel() || name == GetModel()->GetName(), "ConsiderationItemViewModel Name Changed: " + name,
-        [this, name] { GetModel()->SetName(name); }, "Name");
-}
-
-const std::string& ConsiderationItemViewModel::GetCategory() const {
-    return GetModel() ? GetModel()->GetCategory() : EmptyText();
-}
-
-void ConsiderationItemViewModel::SetCategory(const std::string& category) {
-    RecordChange(
-        !GetModel() || category == GetModel()->GetCategory(),
-        "ConsiderationItemViewModel Category Changed: " + category,
-        [this, category] { GetModel()->SetCategory(category); }, "Category");
-}
-
-bool ConsiderationItemViewModel::HasNoTarget() const {
-    return GetModel() && GetModel()->HasNoTarget();
-}
-
-void ConsiderationItemViewModel::SetHasNoTarget(bool hasNoTarget) {
-    RecordChange(
-        !GetModel() || hasNoTarget == GetModel()->HasNoTarget(),
-        "ConsiderationItemViewModel HasNoTarget Changed: " + RecordText(hasNoTarget),
-        [this, hasNoTarget] { GetModel()->SetHasNoTarget(hasNoTarget); }, "HasNoTarget");
-}
-
-bool ConsiderationItemViewModel::GetEnableCachePerTarget() const {
-    return GetModel() && GetModel()->GetEnableCachePerTarget();
-}
-
-void ConsiderationItemViewModel::SetEnableCachePerTarget(bool enable) {
-    RecordChange(
-        !GetModel() || enable == GetModel()->GetEnableCachePerTarget(),
-        "ConsiderationItemViewModel EnableCachePerTarget Changed: " + RecordText(enable),
-        [this, enable] { GetModel()->SetEnableCachePerTarget(enable); }, "EnableCachePerTarget");
+ConsiderationItemViewModel::ConsiderationItemViewModel()
+    : ScoringMemberItemViewModel(considerationRecords) {
 }
 
 const std::string& ConsiderationItemViewModel::GetInputNormalizationName() const {
@@ -245,73 +211,23 @@ void ConsiderationItemViewModel::OnInputNormalizationRenamed(
 }
 
 Platform::Value ConsiderationItemViewModel::GetProperty(std::string_view name) const {
-    if (name == "Name") {
-        return Platform::Value::From(GetName());
+    if (name == "ResponseCurve" && !GetModel()) {
+        return {};
     }
-    if (name == "Category") {
-        return Platform::Value::From(GetCategory());
-    }
-    if (name == "HasNoTarget") {
-        return Platform::Value::From(HasNoTarget());
-    }
-    if (name == "EnableCachePerTarget") {
-        return Platform::Value::From(GetEnableCachePerTarget());
-    }
-    if (name == "InputNormalizationName") {
-        return Platform::Value::From(GetInputNormalizationName());
-    }
-    if (name == "ResponseCurve") {
-        return GetModel() ? Platform::Value::From(GetResponseCurve()) : Platform::Value();
-    }
-    if (name == "InputName") {
-        return Platform::Value::From(GetInputName());
-    }
-    if (name == "NormalizedInput") {
-        return Platform::Value::From(GetNormalizedInput());
-    }
-    if (name == "RawInput") {
-        return GetRawInput();
-    }
-    return {};
+    return ScoringMemberItemViewModel::GetProperty(name);
 }
 
-bool ConsiderationItemViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (name == "RawInput") {
-        SetRawInput(value);
-        return true;
-    }
-    if (const auto* text = value.TryGet<std::string>()) {
-        if (name == "Name") {
-            SetName(*text);
-            return true;
-        }
-        if (name == "Category") {
-            SetCategory(*text);
-            return true;
-        }
-        if (name == "InputNormalizationName") {
-            SetInputNormalizationName(*text);
-            return true;
-        }
-        return false;
-    }
-    if (const auto* flag = value.TryGet<bool>()) {
-        if (name == "HasNoTarget") {
-            SetHasNoTarget(*flag);
-            return true;
-        }
-        if (name == "EnableCachePerTarget") {
-            SetEnableCachePerTarget(*flag);
-            return true;
-        }
-        return false;
-    }
-    if (const auto* curve = value.TryGet<Common::InfluenceCurve>();
-        curve != nullptr && name == "ResponseCurve") {
-        SetResponseCurve(*curve);
-        return true;
-    }
-    return false;
+ItemPropertyTable ConsiderationItemViewModel::GetOwnProperties() const {
+    using Self = ConsiderationItemViewModel;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetInputNormalizationName, &Self::SetInputNormalizationName>(
+            "InputNormalizationName"),
+        ServeProperty<&Self::GetResponseCurve, &Self::SetResponseCurve>("ResponseCurve"),
+        ServeProperty<&Self::GetInputName>("InputName"),
+        ServeProperty<&Self::GetNormalizedInput>("NormalizedInput"),
+        ServeProperty<&Self::GetRawInput, &Self::SetRawInput>("RawInput"),
+    };
+    return properties;
 }
 
 ConsiderationListViewModel::ItemModelPtr

@@ -2,7 +2,7 @@
 
 #include "vantorel/common/curves/InfluenceCurve.h"
 #include "vantorel/decision/models/ConsiderationModel.h"
-#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/common/NamedItemViewModels.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 #include "vantorel/platform/core/Event.h"
@@ -23,24 +23,13 @@ class ConsiderationListViewModel;
 /// renaming and removal, and in edit mode rescores itself and makes the intelligence decide once
 /// when the link or the response curve changes. Name, category and the two flags never rescore.
 class ConsiderationItemViewModel final
-    : public BaseItemViewModel<ConsiderationModel, ConsiderationListViewModel>,
-      public virtual Common::UI::INameViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public ScoringMemberItemViewModel<ConsiderationModel, ConsiderationListViewModel> {
 public:
     using NormalizationEvent = Platform::Event<InputNormalizationItemViewModel*>;
     using NormalizationNameEvent =
         Platform::Event<InputNormalizationItemViewModel*, const std::string&, const std::string&>;
 
-    /// The model's name; "None" without a model or name.
-    [[nodiscard]] const std::string& GetName() const override;
-    void SetName(const std::string& name) override;
-    /// Empty without a model.
-    [[nodiscard]] const std::string& GetCategory() const;
-    void SetCategory(const std::string& category);
-    [[nodiscard]] bool HasNoTarget() const;
-    void SetHasNoTarget(bool hasNoTarget);
-    [[nodiscard]] bool GetEnableCachePerTarget() const;
-    void SetEnableCachePerTarget(bool enable);
+    ConsiderationItemViewModel();
 
     /// The name of the normalization read; "None" without a model or name.
     [[nodiscard]] const std::string& GetInputNormalizationName() const;
@@ -93,13 +82,12 @@ public:
     /// Edit mode only: the score, then one decision pass of the intelligence.
     void EvaluateConsideration();
 
+    /// The response curve is empty without a model.
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
 
 protected:
+    /// "InputNormalizationName", "ResponseCurve", "InputName", "NormalizedInput" and "RawInput".
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnDeinit() override;
     void OnInit(const ModelPtr& model) override;
     /// An undo or a reload replaced the model: every shown property but the category is notified and

@@ -4,16 +4,9 @@
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
+#include <algorithm>
+
 namespace Vantorel::Cognara::UI {
-
-namespace {
-
-// A name list holds each name once; an insert position past the names appends.
-std::int32_t ClampToNames(std::int32_t index, std::size_t count) {
-    return std::min(index, static_cast<std::int32_t>(count));
-}
-
-} // namespace
 
 const std::string& Detail::ReferenceName(const Common::UI::INameViewModel* owner,
                                          const std::string* modelName) {
@@ -24,76 +17,44 @@ const std::string& Detail::ReferenceName(const Common::UI::INameViewModel* owner
     return modelName != nullptr ? NameOrNone(*modelName) : none;
 }
 
-// ---- Considerations
+// A name list holds each name once.
+std::int32_t Detail::ClampToNames(std::int32_t index, std::size_t count) {
+    return std::min(index, static_cast<std::int32_t>(count));
+}
 
-ConsiderationListViewModel* ConsiderationReferences::GetOwnerList(const CognaraViewModel* root) {
+namespace {
+
+ConsiderationListViewModel* ConsiderationsOf(const CognaraViewModel* root) {
     return root != nullptr ? &root->GetConsiderationListViewModel() : nullptr;
 }
 
-const std::vector<std::shared_ptr<ConsiderationModel>>&
-ConsiderationReferences::GetModels(DecisionModel& decision) {
-    return decision.GetConsiderations();
-}
-
-bool ConsiderationReferences::TryAdd(DecisionModel& decision, std::int32_t index,
-                                     const std::shared_ptr<ConsiderationModel>& model) {
-    return decision.TryAddConsideration(ClampToNames(index, decision.GetConsiderationNames().size()),
-                                        model->GetName(), model);
-}
-
-bool ConsiderationReferences::TryRemove(DecisionModel& decision, const std::string& name,
-                                        const ConsiderationModel* model) {
-    return decision.TryRemoveConsideration(name, model);
-}
-
-bool ConsiderationReferences::Contains(DecisionModel& decision, const std::string& name) {
-    return decision.HasConsideration(name);
-}
-
-bool ConsiderationReferences::TryChangeName(DecisionModel& decision, std::string_view oldName,
-                                            const std::string& newName) {
-    return decision.TryChangeConsiderationName(oldName, newName);
-}
-
-void ConsiderationReferences::Move(DecisionModel& decision, std::int32_t sourceIndex,
-                                   std::int32_t destIndex) {
-    decision.MoveConsideration(sourceIndex, destIndex);
-}
-
-// ---- Target filters
-
-TargetFilterListViewModel* TargetFilterReferences::GetOwnerList(const CognaraViewModel* root) {
+TargetFilterListViewModel* TargetFiltersOf(const CognaraViewModel* root) {
     return root != nullptr ? &root->GetTargetFilterListViewModel() : nullptr;
 }
 
-const std::vector<std::shared_ptr<TargetFilterModel>>&
-TargetFilterReferences::GetModels(DecisionModel& decision) {
-    return decision.GetTargetFilters();
-}
+} // namespace
 
-bool TargetFilterReferences::TryAdd(DecisionModel& decision, std::int32_t index,
-                                    const std::shared_ptr<TargetFilterModel>& model) {
-    return decision.TryAddTargetFilter(ClampToNames(index, decision.GetTargetFilterNames().size()),
-                                       model->GetName(), model);
-}
+const ConsiderationReferences considerationReferences{
+    &ConsiderationsOf,
+    &DecisionModel::GetConsiderationNames,
+    &DecisionModel::GetConsiderations,
+    &DecisionModel::TryAddConsideration,
+    &DecisionModel::TryRemoveConsideration,
+    &DecisionModel::HasConsideration,
+    &DecisionModel::TryChangeConsiderationName,
+    &DecisionModel::MoveConsideration,
+};
 
-bool TargetFilterReferences::TryRemove(DecisionModel& decision, const std::string& name,
-                                       const TargetFilterModel* model) {
-    return decision.TryRemoveTargetFilter(name, model);
-}
-
-bool TargetFilterReferences::Contains(DecisionModel& decision, const std::string& name) {
-    return decision.HasTargetFilter(name);
-}
-
-bool TargetFilterReferences::TryChangeName(DecisionModel& decision, std::string_view oldName,
-                                           const std::string& newName) {
-    return decision.TryChangeTargetFilterName(oldName, newName);
-}
-
-void TargetFilterReferences::Move(DecisionModel& decision, std::int32_t sourceIndex, std::int32_t destIndex) {
-    decision.MoveTargetFilter(sourceIndex, destIndex);
-}
+const TargetFilterReferences targetFilterReferences{
+    &TargetFiltersOf,
+    &DecisionModel::GetTargetFilterNames,
+    &DecisionModel::GetTargetFilters,
+    &DecisionModel::TryAddTargetFilter,
+    &DecisionModel::TryRemoveTargetFilter,
+    &DecisionModel::HasTargetFilter,
+    &DecisionModel::TryChangeTargetFilterName,
+    &DecisionModel::MoveTargetFilter,
+};
 
 // ---- The consideration reference
 

@@ -11,15 +11,19 @@
 #include "vantorel/platform/toolkit/DataBinding.h"
 #include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // A decision refers to considerations and target filters by name; those items belong to their own
 // tabs, and one may serve many decisions. The two reference lists are one list over the kind of item
-// referred to: a references class says how a decision holds that kind and where its owning tab is.
+// referred to: a DecisionReferences record says how a decision holds that kind and where its owning
+// tab is.
 
 namespace Vantorel::Cognara::UI {
 
@@ -27,55 +31,56 @@ class CognaraViewModel;
 class InputItemViewModel;
 class InputNormalizationItemViewModel;
 
-/// How a decision refers to considerations.
-struct ConsiderationReferences {
-    using ItemModel = ConsiderationModel;
-    using OwnerItem = ConsiderationItemViewModel;
-    using OwnerList = ConsiderationListViewModel;
+/// How a decision refers to one kind of item: the root's list that owns the items, and the decision
+/// model's operations on its references of that kind, which it resolves against the same container
+/// the owning list edits.
+template <class TItemModel, class TOwnerItem, class TOwnerList>
+struct DecisionReferences {
+    using ItemModel = TItemModel;
+    using OwnerItem = TOwnerItem;
+    using OwnerList = TOwnerList;
+    using ModelPtr = std::shared_ptr<TItemModel>;
 
-    /// The root's consideration list; null without a root.
-    [[nodiscard]] static OwnerList* GetOwnerList(const CognaraViewModel* root);
-    [[nodiscard]] static const std::vector<std::shared_ptr<ItemModel>>& GetModels(DecisionModel& decision);
-    static bool TryAdd(DecisionModel& decision, std::int32_t index, const std::shared_ptr<ItemModel>& model);
-    static bool TryRemove(DecisionModel& decision, const std::string& name, const ItemModel* model);
-    [[nodiscard]] static bool Contains(DecisionModel& decision, const std::string& name);
-    static bool TryChangeName(DecisionModel& decision, std::string_view oldName, const std::string& newName);
-    static void Move(DecisionModel& decision, std::int32_t sourceIndex, std::int32_t destIndex);
+    OwnerList* (*ownerList)(const CognaraViewModel* root); // null without a root
+    const std::vector<std::string>& (DecisionModel::*names)() const;
+    const std::vector<ModelPtr>& (DecisionModel::*models)();
+    bool (DecisionModel::*tryAdd)(std::int32_t index, const std::string& name, ModelPtr model);
+    bool (DecisionModel::*tryRemove)(const std::string& name, const TItemModel* model);
+    bool (DecisionModel::*contains)(std::string_view name);
+    bool (DecisionModel::*tryChangeName)(std::string_view oldName, const std::string& newName);
+    void (DecisionModel::*move)(std::int32_t sourceIndex, std::int32_t destIndex);
 };
 
-/// How a decision refers to target filters.
-struct TargetFilterReferences {
-    using ItemModel = TargetFilterModel;
-    using OwnerItem = TargetFilterItemViewModel;
-    using OwnerList = TargetFilterListViewModel;
+using ConsiderationReferences =
+    DecisionReferences<ConsiderationModel, ConsiderationItemViewModel, ConsiderationListViewModel>;
+using TargetFilterReferences =
+    DecisionReferences<TargetFilterModel, TargetFilterItemViewModel, TargetFilterListViewModel>;
 
-    [[nodiscard]] static OwnerList* GetOwnerList(const CognaraViewModel* root);
-    [[nodiscard]] static const std::vector<std::shared_ptr<ItemModel>>& GetModels(DecisionModel& decision);
-    static bool TryAdd(DecisionModel& decision, std::int32_t index, const std::shared_ptr<ItemModel>& model);
-    static bool TryRemove(DecisionModel& decision, const std::string& name, const ItemModel* model);
-    [[nodiscard]] static bool Contains(DecisionModel& decision, const std::string& name);
-    static bool TryChangeName(DecisionModel& decision, std::string_view oldName, const std::string& newName);
-    static void Move(DecisionModel& decision, std::int32_t sourceIndex, std::int32_t destIndex);
-};
+/// How a decision refers to considerations, and to target filters.
+extern const ConsiderationReferences considerationReferences;
+extern const TargetFilterReferences targetFilterReferences;
 
 namespace Detail {
 /// The name a reference item shows: its owning item's, else its model's, else "None".
 [[nodiscard]] const std::string& ReferenceName(const Common::UI::INameViewModel* owner,
                                                const std::string* modelName);
+/// Where a reference goes in a name list of `count` names: an index past them appends.
+[[nodiscard]] std::int32_t ClampToNames(std::int32_t index, std::size_t count);
 } // namespace Detail
 
 /// One reference of a decision: it mirrors the owning tab's item of its model's name, found once at
 /// initialisation, so that its name and details refresh with that item. Its model is the owning
-/// item's very model.
-template <class TReferences, class TListViewModel>
+/// item's very model. `References` is considerationReferences or targetFilterReferences.
+template <const auto& References, class TListViewModel>
 class DecisionReferenceItemViewModel
-    : public BaseItemViewModel<typename TReferences::ItemModel, TListViewModel>,
+    : public BaseItemViewModel<typename std::remove_cvref_t<decltype(References)>::ItemModel, TListViewModel>,
       public virtual Common::UI::INameViewModel,
       public Platform::Toolkit::INotifyBindablePropertyChanged {
-    using Base = BaseItemViewModel<typename TReferences::ItemModel, TListViewModel>;
+    using Kind = std::remove_cvref_t<decltype(References)>;
+    using Base = BaseItemViewModel<typename Kind::ItemModel, TListViewModel>;
 
 public:
-    using OwnerItem = typename TReferences::OwnerItem;
+    using OwnerItem = typename Kind::OwnerItem;
     using typename Base::ModelPtr;
     using typename Base::PropertyChangedEvent;
 
@@ -117,7 +122,7 @@ public:
 protected:
     void OnInit(const ModelPtr& model) override {
         Base::OnInit(model);
-        typename TReferences::OwnerList* owners = TReferences::GetOwnerList(this->GetRootViewModel());
+        typename Kind::OwnerList* owners = References.ownerList(this->GetRootViewModel());
         OwnerItem* owner = owners != nullptr ? owners->GetItemByName(model->GetName()) : nullptr;
         if (owner == nullptr) {
             return;
@@ -149,15 +154,17 @@ private:
 /// there leaves the decision, one renamed there is referred to by its new name. `TItemViewModel` is
 /// the reference item. The owning tab's changes are passed on (OwnerItemAdded and the like) to the
 /// reference creator, which offers the owning tab's items.
-template <class TReferences, class TItemViewModel>
+template <const auto& References, class TItemViewModel>
 class DecisionReferenceListViewModel
-    : public NameListViewModel<DecisionModel, typename TReferences::ItemModel, TItemViewModel> {
-    using Base = NameListViewModel<DecisionModel, typename TReferences::ItemModel, TItemViewModel>;
+    : public NameListViewModel<DecisionModel, typename std::remove_cvref_t<decltype(References)>::ItemModel,
+                               TItemViewModel> {
+    using Kind = std::remove_cvref_t<decltype(References)>;
+    using Base = NameListViewModel<DecisionModel, typename Kind::ItemModel, TItemViewModel>;
 
 public:
     using ItemViewModel = TItemViewModel;
-    using OwnerItem = typename TReferences::OwnerItem;
-    using OwnerList = typename TReferences::OwnerList;
+    using OwnerItem = typename Kind::OwnerItem;
+    using OwnerList = typename Kind::OwnerList;
     using OwnerEvent = Platform::Event<OwnerItem*>;
     using OwnerNameEvent = Platform::Event<OwnerItem*, const std::string&, const std::string&>;
     using typename Base::ItemModelPtr;
@@ -165,18 +172,18 @@ public:
 
     /// The owning tab's list; null without a root.
     [[nodiscard]] OwnerList* GetOwnerListViewModel() const {
-        return TReferences::GetOwnerList(this->GetRootViewModel());
+        return References.ownerList(this->GetRootViewModel());
     }
 
     /// The decision's references resolved to models; empty without a model.
     [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override {
         static const std::vector<ItemModelPtr> none;
         const ModelPtr& decision = this->GetModel();
-        return decision ? TReferences::GetModels(*decision) : none;
+        return decision ? std::invoke(References.models, *decision) : none;
     }
     [[nodiscard]] bool Contains(const std::string& name) const override {
         const ModelPtr& decision = this->GetModel();
-        return decision && TReferences::Contains(*decision, name);
+        return decision && std::invoke(References.contains, *decision, name);
     }
 
     /// Raised after an item joined the owning tab; the decision does not change.
@@ -189,14 +196,19 @@ public:
 protected:
     bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override {
         const ModelPtr& decision = this->GetModel();
-        return decision && model && TReferences::TryAdd(*decision, index, model);
+        if (!decision || !model) {
+            return false;
+        }
+        const std::size_t count = std::invoke(References.names, *decision).size();
+        return std::invoke(References.tryAdd, *decision, Detail::ClampToNames(index, count), model->GetName(),
+                           model);
     }
     bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override {
         return model && TryRemoveModelWithoutRecord(model->GetName(), model);
     }
     bool TryRemoveModelWithoutRecord(const std::string& name, const ItemModelPtr& model) override {
         const ModelPtr& decision = this->GetModel();
-        return decision && TReferences::TryRemove(*decision, name, model.get());
+        return decision && std::invoke(References.tryRemove, *decision, name, model.get());
     }
     /// Recorded, so that the stored document keeps the new order.
     void OnItemIndexChanged(std::int32_t sourceIndex, std::int32_t destIndex) override {
@@ -206,11 +218,11 @@ protected:
         }
         bool moved = false;
         const auto move = [&] {
-            TReferences::Move(*decision, sourceIndex, destIndex);
+            std::invoke(References.move, *decision, sourceIndex, destIndex);
             moved = true;
         };
-        this->Record("Move Item: " + Common::UI::Detail::ItemTypeName(
-                                         Platform::TypeOf<typename TReferences::ItemModel>()),
+        this->Record("Move Item: " +
+                         Common::UI::Detail::ItemTypeName(Platform::TypeOf<typename Kind::ItemModel>()),
                      move);
         if (!moved) {
             move(); // the items list has moved already: the two must not part
@@ -219,7 +231,7 @@ protected:
 
     void OnRegisterRootViewModelEvents(CognaraViewModel* root) override {
         Base::OnRegisterRootViewModelEvents(root);
-        OwnerList* owners = TReferences::GetOwnerList(root);
+        OwnerList* owners = References.ownerList(root);
         if (owners == nullptr) {
             return;
         }
@@ -254,10 +266,10 @@ private:
     // The name list takes the new name under a record of its own, so the stored document follows.
     void HandleOwnerRenamed(OwnerItem* item, const std::string& oldName, const std::string& newName) {
         if (const ModelPtr decision = this->GetModel();
-            decision && TReferences::Contains(*decision, oldName)) {
-            this->Record("Rename Item: " + Common::UI::Detail::ItemTypeName(
-                                               Platform::TypeOf<typename TReferences::ItemModel>()),
-                         [&] { TReferences::TryChangeName(*decision, oldName, newName); });
+            decision && std::invoke(References.contains, *decision, oldName)) {
+            this->Record("Rename Item: " +
+                             Common::UI::Detail::ItemTypeName(Platform::TypeOf<typename Kind::ItemModel>()),
+                         [&] { std::invoke(References.tryChangeName, *decision, oldName, newName); });
         }
         ownerItemNameChanged_.Raise(item, oldName, newName);
     }
@@ -275,7 +287,7 @@ class TargetFilterListViewModelDecisionTab;
 
 /// A decision's reference to a consideration of the Consideration tab.
 class ConsiderationItemViewModelDecisionTab final
-    : public DecisionReferenceItemViewModel<ConsiderationReferences, ConsiderationListViewModelDecisionTab> {
+    : public DecisionReferenceItemViewModel<considerationReferences, ConsiderationListViewModelDecisionTab> {
 public:
     /// The wrapped item of the Consideration tab, or null.
     [[nodiscard]] ConsiderationItemViewModel* GetConsiderationViewModel() const { return GetOwnerItem(); }
@@ -304,7 +316,7 @@ private:
 
 /// A decision's references to considerations, in scoring order.
 class ConsiderationListViewModelDecisionTab final
-    : public DecisionReferenceListViewModel<ConsiderationReferences, ConsiderationItemViewModelDecisionTab> {
+    : public DecisionReferenceListViewModel<considerationReferences, ConsiderationItemViewModelDecisionTab> {
 public:
     [[nodiscard]] ConsiderationListViewModel* GetConsiderationListViewModel() const {
         return GetOwnerListViewModel();
@@ -316,7 +328,7 @@ public:
 
 /// A decision's reference to a target filter of the Target Filter tab.
 class TargetFilterItemViewModelDecisionTab final
-    : public DecisionReferenceItemViewModel<TargetFilterReferences, TargetFilterListViewModelDecisionTab> {
+    : public DecisionReferenceItemViewModel<targetFilterReferences, TargetFilterListViewModelDecisionTab> {
 public:
     /// The wrapped item of the Target Filter tab, or null.
     [[nodiscard]] TargetFilterItemViewModel* GetTargetFilterViewModel() const { return GetOwnerItem(); }
@@ -324,7 +336,7 @@ public:
 
 /// A decision's references to target filters, in filtering order.
 class TargetFilterListViewModelDecisionTab final
-    : public DecisionReferenceListViewModel<TargetFilterReferences, TargetFilterItemViewModelDecisionTab> {
+    : public DecisionReferenceListViewModel<targetFilterReferences, TargetFilterItemViewModelDecisionTab> {
 public:
     [[nodiscard]] TargetFilterListViewModel* GetTargetFilterListViewModel() const {
         return GetOwnerListViewModel();

@@ -1,6 +1,5 @@
 #include "vantorel/editor/decisions/DecisionViewModels.h"
 
-#include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 #include "vantorel/ui/lists/ModelFactory.h"
 
@@ -12,6 +11,15 @@ namespace {
 
 constexpr float WeightTolerance = 1e-5f;
 
+// Two owners on purpose: the category's record is named after the item, the others after the
+// decision.
+constexpr SettingRecordNames decisionRecords{
+    "DecisionViewModel Name Changed: ",
+    "DecisionItemViewModel Category Changed: ",
+    "DecisionViewModel HasNoTarget Changed: ",
+    "DecisionViewModel EnableCachePerTarget Changed: ",
+};
+
 DecisionMakerContainerModel* DecisionMakersOf(const CognaraViewModel* root) {
     const auto& model = root != nullptr ? root->GetModel() : nullptr;
     return model ? &model->GetDecisionMakers() : nullptr;
@@ -20,7 +28,8 @@ DecisionMakerContainerModel* DecisionMakersOf(const CognaraViewModel* root) {
 } // namespace
 
 DecisionItemViewModel::DecisionItemViewModel()
-    : actionListViewModel_(std::make_unique<ActionListViewModel>())
+    : ScoringMemberItemViewModel(decisionRecords)
+    , actionListViewModel_(std::make_unique<ActionListViewModel>())
     , targetFilterListViewModel_(std::make_unique<TargetFilterListViewModelDecisionTab>())
     , considerationListViewModel_(std::make_unique<ConsiderationListViewModelDecisionTab>()) {
 }
@@ -28,30 +37,6 @@ DecisionItemViewModel::DecisionItemViewModel()
 DecisionItemViewModel::~DecisionItemViewModel() = default;
 
 // ---- Properties
-
-const std::string& DecisionItemViewModel::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
-
-void DecisionItemViewModel::SetName(const std::string& name) {
-    const ModelPtr& model = GetModel();
-    RecordChange(
-        !model || name == model->GetName(), "DecisionViewModel Name Changed: " + name,
-        [model, name] { model->SetName(name); }, "Name");
-}
-
-const std::string& DecisionItemViewModel::GetCategory() const {
-    static const std::string none;
-    return GetModel() ? GetModel()->GetCategory() : none;
-}
-
-void DecisionItemViewModel::SetCategory(const std::string& category) {
-    const ModelPtr& model = GetModel();
-    RecordChange(
-        !model || category == model->GetCategory(), "DecisionItemViewModel Category Changed: " + category,
-        [model, category] { model->SetCategory(category); }, "Category");
-}
 
 float DecisionItemViewModel::GetWeight() const {
     return GetModel() ? GetModel()->GetWeight() : 0.0f;
@@ -63,30 +48,6 @@ void DecisionItemViewModel::SetWeight(float weight) {
         !model || std::abs(weight - model->GetWeight()) < WeightTolerance,
         "DecisionItemViewModel Weight Changed: " + RecordText(weight),
         [model, weight] { model->SetWeight(weight); }, "Weight");
-}
-
-bool DecisionItemViewModel::HasNoTarget() const {
-    return GetModel() && GetModel()->HasNoTarget();
-}
-
-void DecisionItemViewModel::SetHasNoTarget(bool hasNoTarget) {
-    const ModelPtr& model = GetModel();
-    RecordChange(
-        !model || hasNoTarget == model->HasNoTarget(),
-        "DecisionViewModel HasNoTarget Changed: " + RecordText(hasNoTarget),
-        [model, hasNoTarget] { model->SetHasNoTarget(hasNoTarget); }, "HasNoTarget");
-}
-
-bool DecisionItemViewModel::GetEnableCachePerTarget() const {
-    return GetModel() && GetModel()->GetEnableCachePerTarget();
-}
-
-void DecisionItemViewModel::SetEnableCachePerTarget(bool enable) {
-    const ModelPtr& model = GetModel();
-    RecordChange(
-        !model || enable == model->GetEnableCachePerTarget(),
-        "DecisionViewModel EnableCachePerTarget Changed: " + RecordText(enable),
-        [model, enable] { model->SetEnableCachePerTarget(enable); }, "EnableCachePerTarget");
 }
 
 bool DecisionItemViewModel::GetKeepRunningUntilFinished() const {
@@ -124,74 +85,16 @@ void DecisionItemViewModel::SetActionExecutionMode(ActionExecutionMode mode) {
         [model, mode, awake] { model->SetActionsExecutionMode(mode, awake); }, "ActionExecutionMode");
 }
 
-Platform::Value DecisionItemViewModel::GetProperty(std::string_view name) const {
-    using Platform::Value;
-    if (name == "Name") {
-        return Value::From(GetName());
-    }
-    if (name == "Category") {
-        return Value::From(GetCategory());
-    }
-    if (name == "Weight") {
-        return Value::From(GetWeight());
-    }
-    if (name == "HasNoTarget") {
-        return Value::From(HasNoTarget());
-    }
-    if (name == "EnableCachePerTarget") {
-        return Value::From(GetEnableCachePerTarget());
-    }
-    if (name == "KeepRunningUntilFinished") {
-        return Value::From(GetKeepRunningUntilFinished());
-    }
-    if (name == "MaxRepeatCount") {
-        return Value::From(GetMaxRepeatCount());
-    }
-    if (name == "ActionExecutionMode") {
-        return Value::From(GetActionExecutionMode());
-    }
-    return {};
-}
-
-bool DecisionItemViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (const auto* text = value.TryGet<std::string>()) {
-        if (name == "Name") {
-            SetName(*text);
-            return true;
-        }
-        if (name == "Category") {
-            SetCategory(*text);
-            return true;
-        }
-    }
-    if (const auto* flag = value.TryGet<bool>()) {
-        if (name == "HasNoTarget") {
-            SetHasNoTarget(*flag);
-            return true;
-        }
-        if (name == "EnableCachePerTarget") {
-            SetEnableCachePerTarget(*flag);
-            return true;
-        }
-        if (name == "KeepRunningUntilFinished") {
-            SetKeepRunningUntilFinished(*flag);
-            return true;
-        }
-    }
-    if (const auto* weight = value.TryGet<float>(); weight != nullptr && name == "Weight") {
-        SetWeight(*weight);
-        return true;
-    }
-    if (const auto* count = value.TryGet<std::int32_t>(); count != nullptr && name == "MaxRepeatCount") {
-        SetMaxRepeatCount(*count);
-        return true;
-    }
-    if (const auto* mode = value.TryGet<ActionExecutionMode>();
-        mode != nullptr && name == "ActionExecutionMode") {
-        SetActionExecutionMode(*mode);
-        return true;
-    }
-    return false;
+ItemPropertyTable DecisionItemViewModel::GetOwnProperties() const {
+    using Self = DecisionItemViewModel;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetWeight, &Self::SetWeight>("Weight"),
+        ServeProperty<&Self::GetKeepRunningUntilFinished, &Self::SetKeepRunningUntilFinished>(
+            "KeepRunningUntilFinished"),
+        ServeProperty<&Self::GetMaxRepeatCount, &Self::SetMaxRepeatCount>("MaxRepeatCount"),
+        ServeProperty<&Self::GetActionExecutionMode, &Self::SetActionExecutionMode>("ActionExecutionMode"),
+    };
+    return properties;
 }
 
 // ---- The owned lists
@@ -228,22 +131,14 @@ void DecisionItemViewModel::OnRootViewModelChanged(CognaraViewModel* root) {
 }
 
 void DecisionItemViewModel::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
-    variableRemoved_.Reset();
-    variableNameChanged_.Reset();
+    variables_.Stop();
 }
 
 // The actions' references follow under a record of their own, so that the stored document does.
 void DecisionItemViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
-    BlackboardViewModel& blackboard = root->GetBlackboardViewModel();
-    variableRemoved_ = blackboard.ItemRemoved().Subscribe([this](VariableViewModel* variable) {
-        if (variable != nullptr) {
-            FollowVariable(variable->GetName(), std::string());
-        }
-    });
-    variableNameChanged_ = blackboard.ItemNameChanged().Subscribe(
-        [this](VariableViewModel* /*variable*/, const std::string& oldName, const std::string& newName) {
-            FollowVariable(oldName, newName);
-        });
+    variables_.Start(
+        root->GetBlackboardViewModel(),
+        [this](const std::string& oldName, const std::string& newName) { FollowVariable(oldName, newName); });
 }
 
 void DecisionItemViewModel::FollowVariable(const std::string& oldName, const std::string& newName) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "vantorel/decision/models/DecisionModel.h"
-#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/common/NamedItemViewModels.h"
 #include "vantorel/editor/decisions/ActionViewModels.h"
 #include "vantorel/editor/decisions/DecisionReferenceViewModels.h"
 #include "vantorel/platform/core/Event.h"
@@ -21,9 +22,7 @@ class DecisionListViewModel;
 /// passes the change on to the running decision; none asks the intelligence for a new decision. The
 /// item owns the decision's action list and its two reference lists, which follow its root, model
 /// and initialisation.
-class DecisionItemViewModel final : public BaseItemViewModel<DecisionModel, DecisionListViewModel>,
-                                    public virtual Common::UI::INameViewModel,
-                                    public Platform::Toolkit::INotifyBindablePropertyChanged {
+class DecisionItemViewModel final : public ScoringMemberItemViewModel<DecisionModel, DecisionListViewModel> {
 public:
     DecisionItemViewModel();
     ~DecisionItemViewModel() override;
@@ -36,20 +35,9 @@ public:
         return *considerationListViewModel_;
     }
 
-    /// The model's name; "None" without a model or name.
-    [[nodiscard]] const std::string& GetName() const override;
-    /// Stores the model's name only: renames go through the list, which re-keys the container.
-    void SetName(const std::string& name) override;
-    /// Empty without a model.
-    [[nodiscard]] const std::string& GetCategory() const;
-    void SetCategory(const std::string& category);
     [[nodiscard]] float GetWeight() const;
     /// Unchanged within 1e-5 of the current weight.
     void SetWeight(float weight);
-    [[nodiscard]] bool HasNoTarget() const;
-    void SetHasNoTarget(bool hasNoTarget);
-    [[nodiscard]] bool GetEnableCachePerTarget() const;
-    void SetEnableCachePerTarget(bool enable);
     /// Not notified: only the action container's toggle edits it, and it binds to the source.
     [[nodiscard]] bool GetKeepRunningUntilFinished() const;
     void SetKeepRunningUntilFinished(bool keep);
@@ -60,13 +48,9 @@ public:
     /// A new composite of the decision's actions in `mode`, woken at once on a live agent.
     void SetActionExecutionMode(ActionExecutionMode mode);
 
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
-
 protected:
+    /// "Weight", "KeepRunningUntilFinished", "MaxRepeatCount" and "ActionExecutionMode".
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnDeinit() override;
     void OnInit(const ModelPtr& model) override;
     /// The lists follow; a new model's settings are notified, all but "Category".
@@ -83,8 +67,7 @@ private:
     std::unique_ptr<ActionListViewModel> actionListViewModel_;
     std::unique_ptr<TargetFilterListViewModelDecisionTab> targetFilterListViewModel_;
     std::unique_ptr<ConsiderationListViewModelDecisionTab> considerationListViewModel_;
-    Platform::Subscription variableRemoved_;
-    Platform::Subscription variableNameChanged_;
+    VariableFollower variables_;
 };
 
 /// The intelligence's decisions, in the designer's order. Decision makers refer to decisions by

@@ -1,54 +1,23 @@
 #include "vantorel/editor/inputs/InputViewModels.h"
 
-#include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/objecteditor/GenericModelFactory.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
 namespace Vantorel::Cognara::UI {
 
-const std::string& InputItemViewModel::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
+namespace {
 
-void InputItemViewModel::SetName(const std::string& name) {
-    RecordChange(
-        !GetModel() || name == GetModel()->GetName(), "InputItemViewModel Name Changed: " + name,
-        [this, name] { GetModel()->SetName(name); }, "Name");
-}
+constexpr SettingRecordNames inputRecords{
+    "InputItemViewModel Name Changed: ",
+    "InputItemViewModel Category Changed: ",
+    "InputItemViewModel HasNoTarget Changed: ",
+    "InputItemViewModel EnableCachePerTarget Changed: ",
+};
 
-const std::string& InputItemViewModel::GetCategory() const {
-    static const std::string none;
-    return GetModel() ? GetModel()->GetCategory() : none;
-}
+} // namespace
 
-void InputItemViewModel::SetCategory(const std::string& category) {
-    RecordChange(
-        !GetModel() || category == GetModel()->GetCategory(),
-        "InputItemViewModel Category Changed: " + category,
-        [this, category] { GetModel()->SetCategory(category); }, "Category");
-}
-
-bool InputItemViewModel::HasNoTarget() const {
-    return GetModel() && GetModel()->HasNoTarget();
-}
-
-void InputItemViewModel::SetHasNoTarget(bool hasNoTarget) {
-    RecordChange(
-        !GetModel() || hasNoTarget == GetModel()->HasNoTarget(),
-        "InputItemViewModel HasNoTarget Changed: " + RecordText(hasNoTarget),
-        [this, hasNoTarget] { GetModel()->SetHasNoTarget(hasNoTarget); }, "HasNoTarget");
-}
-
-bool InputItemViewModel::GetEnableCachePerTarget() const {
-    return GetModel() && GetModel()->GetEnableCachePerTarget();
-}
-
-void InputItemViewModel::SetEnableCachePerTarget(bool enable) {
-    RecordChange(
-        !GetModel() || enable == GetModel()->GetEnableCachePerTarget(),
-        "InputItemViewModel EnableCachePerTarget Changed: " + RecordText(enable),
-        [this, enable] { GetModel()->SetEnableCachePerTarget(enable); }, "EnableCachePerTarget");
+InputItemViewModel::InputItemViewModel()
+    : ValueItemViewModel(inputRecords) {
 }
 
 Platform::Value InputItemViewModel::GetValueObject() const {
@@ -68,7 +37,7 @@ void InputItemViewModel::SetValueObject(const Platform::Value& value) {
     }
     valueObject_ = value;
     Notify("ValueObject");
-    valueChanged_.Raise();
+    ValueChanged().Raise();
 }
 
 const Platform::Type* InputItemViewModel::GetValueType() const {
@@ -79,52 +48,6 @@ const Platform::Type* InputItemViewModel::GetValueType() const {
 std::string InputItemViewModel::GetTypeName() const {
     const Platform::Type* type = GetModel() ? GetModel()->GetRuntimeType() : nullptr;
     return type != nullptr ? std::string(type->GetName()) : std::string("None");
-}
-
-Platform::Value InputItemViewModel::GetProperty(std::string_view name) const {
-    if (name == "Name") {
-        return Platform::Value::From(GetName());
-    }
-    if (name == "Category") {
-        return Platform::Value::From(GetCategory());
-    }
-    if (name == "HasNoTarget") {
-        return Platform::Value::From(HasNoTarget());
-    }
-    if (name == "EnableCachePerTarget") {
-        return Platform::Value::From(GetEnableCachePerTarget());
-    }
-    if (name == "ValueObject") {
-        return GetValueObject();
-    }
-    if (name == "TypeName") {
-        return Platform::Value::From(GetTypeName());
-    }
-    return {};
-}
-
-bool InputItemViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (name == "Name" && value.Is<std::string>()) {
-        SetName(value.Get<std::string>());
-        return true;
-    }
-    if (name == "Category" && value.Is<std::string>()) {
-        SetCategory(value.Get<std::string>());
-        return true;
-    }
-    if (name == "HasNoTarget" && value.Is<bool>()) {
-        SetHasNoTarget(value.Get<bool>());
-        return true;
-    }
-    if (name == "EnableCachePerTarget" && value.Is<bool>()) {
-        SetEnableCachePerTarget(value.Get<bool>());
-        return true;
-    }
-    if (name == "ValueObject") {
-        SetValueObject(value);
-        return true;
-    }
-    return false;
 }
 
 void InputItemViewModel::OnModelChanged(const ModelPtr& newModel) {
@@ -153,23 +76,11 @@ void InputItemViewModel::OnUnregisterModelEvents(const ModelPtr& /*model*/) {
 }
 
 void InputItemViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
-    BlackboardViewModel& blackboard = root->GetBlackboardViewModel();
-    variableRemoved_ = blackboard.ItemRemoved().Subscribe([this](VariableViewModel* variable) {
-        if (GetModel() && variable != nullptr && variable->GetModel()) {
-            GetModel()->SetVariableReference(variable->GetModel()->GetName(), std::string());
-        }
-    });
-    variableNameChanged_ = blackboard.ItemNameChanged().Subscribe(
-        [this](VariableViewModel* /*variable*/, const std::string& oldName, const std::string& newName) {
-            if (GetModel()) {
-                GetModel()->SetVariableReference(oldName, newName);
-            }
-        });
+    variables_.StartForModelOf(root->GetBlackboardViewModel(), *this);
 }
 
 void InputItemViewModel::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
-    variableRemoved_.Reset();
-    variableNameChanged_.Reset();
+    variables_.Stop();
 }
 
 InputListViewModel::ItemModelPtr InputListViewModel::CreateModel(const Platform::Type* runtimeType) {

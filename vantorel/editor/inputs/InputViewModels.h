@@ -1,7 +1,8 @@
 #pragma once
 
 #include "vantorel/decision/models/MemberModels.h"
-#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/common/NamedItemViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/reflection/Type.h"
 #include "vantorel/platform/reflection/Value.h"
@@ -17,25 +18,12 @@ class InputListViewModel;
 
 /// One input of the Input tab. Its name, category and flags are recorded changes of the model; its
 /// value is the running input's own, written without a record: in edit mode it is what the input
-/// hands to every normalization, so typing it previews the decision.
-class InputItemViewModel final : public BaseItemViewModel<InputModel, InputListViewModel>,
-                                 public virtual Common::UI::ITypeNameViewModel,
-                                 public virtual Common::UI::INameViewModel,
-                                 public virtual Common::UI::IValueViewModel,
-                                 public Platform::Toolkit::INotifyBindablePropertyChanged {
+/// hands to every normalization, so typing it previews the decision. The normalizations linked to it
+/// evaluate again at every ValueChanged.
+class InputItemViewModel final
+    : public ValueItemViewModel<ScoringMemberItemViewModel<InputModel, InputListViewModel>> {
 public:
-    /// The model's name; "None" without a model or name.
-    [[nodiscard]] const std::string& GetName() const override;
-    void SetName(const std::string& name) override;
-    /// Empty without a model.
-    [[nodiscard]] const std::string& GetCategory() const;
-    void SetCategory(const std::string& category);
-    /// False without a model.
-    [[nodiscard]] bool HasNoTarget() const;
-    void SetHasNoTarget(bool hasNoTarget);
-    /// False without a model.
-    [[nodiscard]] bool GetEnableCachePerTarget() const;
-    void SetEnableCachePerTarget(bool enable);
+    InputItemViewModel();
 
     /// The running input's value; empty without a model.
     [[nodiscard]] Platform::Value GetValueObject() const override;
@@ -47,16 +35,6 @@ public:
     [[nodiscard]] const Platform::Type* GetValueType() const override;
     /// The short name of the input's class; "None" without a model or class.
     [[nodiscard]] std::string GetTypeName() const override;
-
-    /// Raised after a value was written through SetValueObject; the normalizations linked to this
-    /// input evaluate again.
-    [[nodiscard]] Platform::Event<>& ValueChanged() { return valueChanged_; }
-
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
 
 protected:
     /// "Name", "HasNoTarget" and "EnableCachePerTarget" are notified; during an undo or redo the
@@ -71,10 +49,8 @@ protected:
 
 private:
     Platform::Value valueObject_; // the last value written through SetValueObject
-    Platform::Event<> valueChanged_;
     Platform::Subscription runtimeValueChanged_;
-    Platform::Subscription variableRemoved_;
-    Platform::Subscription variableNameChanged_;
+    VariableFollower variables_;
 };
 
 /// The intelligence's inputs, in the designer's order. New inputs are bound to the intelligence's

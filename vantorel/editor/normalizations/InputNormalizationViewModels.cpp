@@ -1,6 +1,5 @@
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 
-#include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/objecteditor/GenericModelFactory.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
@@ -18,51 +17,17 @@ void ForgetPassResults(InputNormalization& normalization) {
     }
 }
 
+constexpr SettingRecordNames normalizationRecords{
+    "InputNormalizationItemViewModel Name Changed: ",
+    "InputNormalizationItemViewModel Category Changed: ",
+    "InputNormalizationItemViewModel HasNoTarget Changed: ",
+    "InputNormalizationItemViewModel EnableCachePerTarget Changed: ",
+};
+
 } // namespace
 
-const std::string& InputNormalizationItemViewModel::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
-
-void InputNormalizationItemViewModel::SetName(const std::string& name) {
-    RecordChange(
-        !GetModel() || name == GetModel()->GetName(), "InputNormalizationItemViewModel Name Changed: " + name,
-        [this, name] { GetModel()->SetName(name); }, "Name");
-}
-
-const std::string& InputNormalizationItemViewModel::GetCategory() const {
-    static const std::string none;
-    return GetModel() ? GetModel()->GetCategory() : none;
-}
-
-void InputNormalizationItemViewModel::SetCategory(const std::string& category) {
-    RecordChange(
-        !GetModel() || category == GetModel()->GetCategory(),
-        "InputNormalizationItemViewModel Category Changed: " + category,
-        [this, category] { GetModel()->SetCategory(category); }, "Category");
-}
-
-bool InputNormalizationItemViewModel::HasNoTarget() const {
-    return GetModel() && GetModel()->HasNoTarget();
-}
-
-void InputNormalizationItemViewModel::SetHasNoTarget(bool hasNoTarget) {
-    RecordChange(
-        !GetModel() || hasNoTarget == GetModel()->HasNoTarget(),
-        "InputNormalizationItemViewModel HasNoTarget Changed: " + RecordText(hasNoTarget),
-        [this, hasNoTarget] { GetModel()->SetHasNoTarget(hasNoTarget); }, "HasNoTarget");
-}
-
-bool InputNormalizationItemViewModel::GetEnableCachePerTarget() const {
-    return GetModel() && GetModel()->GetEnableCachePerTarget();
-}
-
-void InputNormalizationItemViewModel::SetEnableCachePerTarget(bool enable) {
-    RecordChange(
-        !GetModel() || enable == GetModel()->GetEnableCachePerTarget(),
-        "InputNormalizationItemViewModel EnableCachePerTarget Changed: " + RecordText(enable),
-        [this, enable] { GetModel()->SetEnableCachePerTarget(enable); }, "EnableCachePerTarget");
+InputNormalizationItemViewModel::InputNormalizationItemViewModel()
+    : ScoringMemberItemViewModel(normalizationRecords) {
 }
 
 const std::string& InputNormalizationItemViewModel::GetInputName() const {
@@ -157,61 +122,15 @@ void InputNormalizationItemViewModel::EvaluateNormalizedInput() {
     ForgetPassResults(*runtime);
 }
 
-Platform::Value InputNormalizationItemViewModel::GetProperty(std::string_view name) const {
-    if (name == "Name") {
-        return Platform::Value::From(GetName());
-    }
-    if (name == "Category") {
-        return Platform::Value::From(GetCategory());
-    }
-    if (name == "HasNoTarget") {
-        return Platform::Value::From(HasNoTarget());
-    }
-    if (name == "EnableCachePerTarget") {
-        return Platform::Value::From(GetEnableCachePerTarget());
-    }
-    if (name == "InputName") {
-        return Platform::Value::From(GetInputName());
-    }
-    if (name == "RawInput") {
-        return GetRawInput();
-    }
-    if (name == "NormalizedInput") {
-        return Platform::Value::From(GetNormalizedInput());
-    }
-    if (name == "TypeName") {
-        return Platform::Value::From(GetTypeName());
-    }
-    return {};
-}
-
-bool InputNormalizationItemViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (name == "RawInput") {
-        SetRawInput(value);
-        return true;
-    }
-    if (name == "HasNoTarget" && value.Is<bool>()) {
-        SetHasNoTarget(value.Get<bool>());
-        return true;
-    }
-    if (name == "EnableCachePerTarget" && value.Is<bool>()) {
-        SetEnableCachePerTarget(value.Get<bool>());
-        return true;
-    }
-    if (!value.Is<std::string>()) {
-        return false;
-    }
-    const std::string& text = value.Get<std::string>();
-    if (name == "Name") {
-        SetName(text);
-    } else if (name == "Category") {
-        SetCategory(text);
-    } else if (name == "InputName") {
-        SetInputName(text);
-    } else {
-        return false;
-    }
-    return true;
+ItemPropertyTable InputNormalizationItemViewModel::GetOwnProperties() const {
+    using Self = InputNormalizationItemViewModel;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetInputName, &Self::SetInputName>("InputName"),
+        ServeProperty<&Self::GetRawInput, &Self::SetRawInput>("RawInput"),
+        ServeProperty<&Self::GetNormalizedInput>("NormalizedInput"),
+        ServeProperty<&Self::GetTypeName>("TypeName"),
+    };
+    return properties;
 }
 
 void InputNormalizationItemViewModel::OnInit(const ModelPtr& model) {
@@ -248,26 +167,14 @@ void InputNormalizationItemViewModel::OnRegisterRootViewModelEvents(CognaraViewM
             OnInputNameChanged(input, oldName, newName);
         });
 
-    BlackboardViewModel& blackboard = root->GetBlackboardViewModel();
-    variableRemoved_ = blackboard.ItemRemoved().Subscribe([this](VariableViewModel* variable) {
-        if (GetModel() && variable != nullptr && variable->GetModel()) {
-            GetModel()->SetVariableReference(variable->GetModel()->GetName(), std::string());
-        }
-    });
-    variableNameChanged_ = blackboard.ItemNameChanged().Subscribe(
-        [this](VariableViewModel* /*variable*/, const std::string& oldName, const std::string& newName) {
-            if (GetModel()) {
-                GetModel()->SetVariableReference(oldName, newName);
-            }
-        });
+    variables_.StartForModelOf(root->GetBlackboardViewModel(), *this);
 }
 
 void InputNormalizationItemViewModel::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
     listInputAdded_.Reset();
     listInputRemoved_.Reset();
     listInputNameChanged_.Reset();
-    variableRemoved_.Reset();
-    variableNameChanged_.Reset();
+    variables_.Stop();
 }
 
 void InputNormalizationItemViewModel::FollowInputValue(InputItemViewModel* input) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "vantorel/decision/models/MemberModels.h"
-#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/common/NamedItemViewModels.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
@@ -22,27 +23,14 @@ class InputNormalizationListViewModel;
 /// its normalized input afresh after every change of the raw value or of a parameter, then lets the
 /// intelligence decide again.
 class InputNormalizationItemViewModel final
-    : public BaseItemViewModel<InputNormalizationModel, InputNormalizationListViewModel>,
-      public virtual Common::UI::ITypeNameViewModel,
-      public virtual Common::UI::INameViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public ScoringMemberItemViewModel<InputNormalizationModel, InputNormalizationListViewModel>,
+      public virtual Common::UI::ITypeNameViewModel {
 public:
     using InputEvent = Platform::Event<InputItemViewModel*>;
     using InputNameChangedEvent =
         Platform::Event<InputItemViewModel*, const std::string&, const std::string&>;
 
-    /// The model's name; "None" without a model or name.
-    [[nodiscard]] const std::string& GetName() const override;
-    void SetName(const std::string& name) override;
-    /// Empty without a model.
-    [[nodiscard]] const std::string& GetCategory() const;
-    void SetCategory(const std::string& category);
-    /// False without a model.
-    [[nodiscard]] bool HasNoTarget() const;
-    void SetHasNoTarget(bool hasNoTarget);
-    /// False without a model.
-    [[nodiscard]] bool GetEnableCachePerTarget() const;
-    void SetEnableCachePerTarget(bool enable);
+    InputNormalizationItemViewModel();
 
     /// The name of the linked input as the model stores it; "None" without a model or name.
     [[nodiscard]] const std::string& GetInputName() const;
@@ -88,13 +76,9 @@ public:
     /// The linked input was renamed, with its old and new name; the link follows by then.
     [[nodiscard]] InputNameChangedEvent& InputNameChanged() { return inputNameChanged_; }
 
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
-
 protected:
+    /// "InputName", "RawInput", "NormalizedInput" and "TypeName".
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     /// Links the input item named by the model, found in the root's input list, which is built first.
     void OnInit(const ModelPtr& model) override;
     void OnDeinit() override;
@@ -122,8 +106,7 @@ private:
     Platform::Subscription listInputAdded_;
     Platform::Subscription listInputRemoved_;
     Platform::Subscription listInputNameChanged_;
-    Platform::Subscription variableRemoved_;
-    Platform::Subscription variableNameChanged_;
+    VariableFollower variables_;
 };
 
 /// The intelligence's input normalizations, in the designer's order. New normalizations are bound to

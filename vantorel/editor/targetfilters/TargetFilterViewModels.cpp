@@ -1,32 +1,21 @@
 #include "vantorel/editor/targetfilters/TargetFilterViewModels.h"
 
-#include "vantorel/editor/blackboard/BlackboardViewModels.h"
 #include "vantorel/editor/objecteditor/GenericModelFactory.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 
 namespace Vantorel::Cognara::UI {
 
-const std::string& TargetFilterItemViewModel::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
+namespace {
 
-void TargetFilterItemViewModel::SetName(const std::string& name) {
-    RecordChange(
-        !GetModel() || name == GetModel()->GetName(), "TargetFilterItemViewModel Name Changed: " + name,
-        [this, name] { GetModel()->SetName(name); }, "Name");
-}
+constexpr SettingRecordNames targetFilterRecords{
+    "TargetFilterItemViewModel Name Changed: ",
+    "TargetFilterItemViewModel Category Changed: ",
+};
 
-const std::string& TargetFilterItemViewModel::GetCategory() const {
-    static const std::string none;
-    return GetModel() ? GetModel()->GetCategory() : none;
-}
+} // namespace
 
-void TargetFilterItemViewModel::SetCategory(const std::string& category) {
-    RecordChange(
-        !GetModel() || category == GetModel()->GetCategory(),
-        "TargetFilterItemViewModel Category Changed: " + category,
-        [this, category] { GetModel()->SetCategory(category); }, "Category");
+TargetFilterItemViewModel::TargetFilterItemViewModel()
+    : NamedItemViewModel(targetFilterRecords) {
 }
 
 std::string TargetFilterItemViewModel::GetTypeName() const {
@@ -39,53 +28,18 @@ void TargetFilterItemViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {
 }
 
 void TargetFilterItemViewModel::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
-    variableRemoved_.Reset();
-    variableRenamed_.Reset();
+    variables_.Stop();
 }
 
 void TargetFilterItemViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
-    BlackboardViewModel& blackboard = root->GetBlackboardViewModel();
-    // Neither is recorded: the variable's own change is the undo step.
-    variableRemoved_ = blackboard.ItemRemoved().Subscribe([this](VariableViewModel* variable) {
-        if (const ModelPtr& model = GetModel()) {
-            model->SetVariableReference(variable->GetName(), std::string());
-        }
-    });
-    variableRenamed_ = blackboard.ItemNameChanged().Subscribe(
-        [this](VariableViewModel* /*variable*/, const std::string& oldName, const std::string& newName) {
-            if (const ModelPtr& model = GetModel()) {
-                model->SetVariableReference(oldName, newName);
-            }
-        });
+    variables_.StartForModelOf(root->GetBlackboardViewModel(), *this);
 }
 
-Platform::Value TargetFilterItemViewModel::GetProperty(std::string_view name) const {
-    if (name == "Name") {
-        return Platform::Value::From(GetName());
-    }
-    if (name == "Category") {
-        return Platform::Value::From(GetCategory());
-    }
-    if (name == "TypeName") {
-        return Platform::Value::From(GetTypeName());
-    }
-    return {};
-}
-
-bool TargetFilterItemViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    const auto* text = value.TryGet<std::string>();
-    if (text == nullptr) {
-        return false;
-    }
-    if (name == "Name") {
-        SetName(*text);
-        return true;
-    }
-    if (name == "Category") {
-        SetCategory(*text);
-        return true;
-    }
-    return false;
+ItemPropertyTable TargetFilterItemViewModel::GetOwnProperties() const {
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&TargetFilterItemViewModel::GetTypeName>("TypeName"),
+    };
+    return properties;
 }
 
 TargetFilterListViewModel::ItemModelPtr
