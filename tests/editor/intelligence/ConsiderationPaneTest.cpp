@@ -269,7 +269,13 @@ TEST_F(ConsiderationPane, WithoutANormalizationTheNormalizedInputAndTheValueFiel
 
 TEST_F(ConsiderationPane, EditSelectsTheConsiderationInItsTabAndHidingTheDetailClearsTheList) {
     OpenSkirmish();
+    CountPasses();
+    const std::string stored = StoredText();
     ShowConsideration("Fight", "Chase", "IsHealthy");
+    // Looking changes nothing: the bound value field writes nothing back.
+    EXPECT_EQ(passes_, 0);
+    EXPECT_TRUE(asset_.records.empty());
+    EXPECT_EQ(StoredText(), stored);
     EXPECT_TRUE(ElementExtension::IsDisplaying(Detail()));
     DecisionSubViewIntelligenceTab& details = *MakerPane().GetSubView()->GetDecisionView()->GetSubView();
     EXPECT_FALSE(ElementExtension::IsDisplaying(*details.GetActionView()));
@@ -283,6 +289,25 @@ TEST_F(ConsiderationPane, EditSelectsTheConsiderationInItsTabAndHidingTheDetailC
     Decision().GetActionContainerView()->GetListView()->GetListView()->ClickRow(0);
     EXPECT_FALSE(ElementExtension::IsDisplaying(Detail()));
     EXPECT_LT(Decision().GetConsiderationContainerView()->GetListView()->GetSelectedIndex(), 0);
+}
+
+TEST_F(ConsiderationPane, TheDetailSurvivesItsConsiderationRemovedAndTheModelCleared) {
+    OpenSkirmish();
+    ShowConsideration("Fight", "Chase", "IsHealthy");
+    ViewModel().GetConsiderationListViewModel().TryRemoveItem(&Consideration("IsHealthy"));
+    panel_.Update();
+    // The list, left with one row, selects it: the detail shows a consideration that is there.
+    EXPECT_EQ(Names(*Row("Fight", "Chase").GetConsiderationListViewModel()),
+              std::vector<std::string>{"IsNear"});
+    EXPECT_EQ(Detail().GetViewModel(),
+              Row("Fight", "Chase").GetConsiderationListViewModel()->GetItemByName("IsNear"));
+
+    ShowConsideration("Fight", "Chase", "IsNear");
+    ViewModel().ClearModel();
+    panel_.Update();
+    ViewModel().MakeDecision(); // no model: nothing to decide
+    panel_.Update();
+    controller_.CloseEditor();
 }
 
 } // namespace
