@@ -3,7 +3,10 @@
 #include "editor/intelligence/IntelligenceTabFixture.h"
 
 #include "vantorel/editor/decisions/DecisionViewModels.h"
+#include "vantorel/platform/toolkit/Controls.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -184,6 +187,28 @@ TEST_F(DecisionMakers, SelectingARowShowsItsPaneAndAnEmptySelectionHidesIt) {
     EXPECT_EQ(DecisionContainer().GetListView()->GetViewModel(), Maker("Survive").GetDecisionListViewModel());
     MakerContainer().GetListView()->ClearSelection();
     EXPECT_FALSE(Common::UI::Extensions::ElementExtension::IsDisplaying(MakerPane()));
+}
+
+// The records are those of the running copy's own passes, as the game makes them, and the cells
+// show them at the next frame.
+TEST_F(DecisionMakers, ARunningCopysPassesRefreshEveryRow) {
+    OpenSkirmish(true);
+    asset_.GetRuntime()->MakeDecision(nullptr);
+    panel_.Update();
+    std::vector<std::string> shown;
+    for (const Platform::Toolkit::Label* label : MakerContainer().QueryAll<Platform::Toolkit::Label>()) {
+        shown.push_back(label->GetText());
+    }
+    float best = 0.0f;
+    for (const auto& maker : Makers().GetItems()) {
+        const DecisionMakerContextViewModel& context = *maker->GetContextViewModel();
+        best = std::max(best, context.GetScore());
+        EXPECT_NE(std::find(shown.begin(), shown.end(), context.GetBestDecisionName()), shown.end());
+        char score[16];
+        std::snprintf(score, sizeof score, "%.3f", static_cast<double>(context.GetScore()));
+        EXPECT_NE(std::find(shown.begin(), shown.end(), std::string(score)), shown.end()) << score;
+    }
+    EXPECT_GT(best, 0.0f);
 }
 
 } // namespace

@@ -204,10 +204,16 @@ DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& c
 }
 
 DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& candidate) {
+    // One test per scoring: a pass that no editor watches pays nothing more for the records.
+    return recording_ ? ScoreFresh<true>(minToBeat, candidate) : ScoreFresh<false>(minToBeat, candidate);
+}
+
+template <bool Recording>
+DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& candidate) {
     DecisionResult result{this, false, 0.0f};
     const auto& considerations = considerations_.GetEntries();
-    scoringRecorded_ = recording_;
-    if (recording_) {
+    scoringRecorded_ = Recording;
+    if constexpr (Recording) {
         scoringRecords_.resize(considerations.size());
     }
     if (considerations.empty()) {
@@ -225,13 +231,13 @@ DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& ca
                 score = score + score * ((1.0f - score) * compensationFactor_);
             }
             weight = weight * score;
-            if (recording_) {
+            if constexpr (Recording) {
                 RecordConsideration(i, context, score);
             }
         } else {
             weight = 0.0f;
             result.discarded = true;
-            if (recording_) {
+            if constexpr (Recording) {
                 RecordDiscarded(i);
             }
             break;

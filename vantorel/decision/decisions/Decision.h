@@ -158,6 +158,8 @@ private:
 
     [[nodiscard]] bool HasTargets() const { return !hasNoTarget_; }
     DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
+    template <bool Recording>
+    DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
     DecisionResult ScoreCached(float minToBeat, const DecisionCandidate& candidate);
     void UpdateCompensationFactor();
     void RecordConsideration(std::size_t index, const ConsiderationContext& context, float finalScore);
