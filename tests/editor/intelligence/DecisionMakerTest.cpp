@@ -107,6 +107,37 @@ TEST_F(DecisionMakers, OnlyTheFirstAddAndTheRemovesThatLeaveSomeDecide) {
     EXPECT_EQ(Maker("Roam").GetModel()->GetDecisionContainer(), &Model().GetDecisions());
 }
 
+// Every maker lets go of a decision removed in the Decision tab before the one pass that follows.
+TEST_F(DecisionMakers, RemovingASharedDecisionDecidesOnceWhenNoMakerListsItAnyMore) {
+    OpenSkirmish();
+    DecisionListViewModel& decisions = ViewModel().GetDecisionListViewModel();
+    DecisionItemViewModelIntelligenceTab* shared = nullptr;
+    ASSERT_TRUE(Maker("Survive").GetDecisionListViewModel()->TryCreateItem(
+        decisions.GetItemByName("Chase")->GetModel(), shared));
+    SelectMaker("Fight"); // its creator follows the rows that go
+    const auto makersListing = [&] {
+        std::size_t listing = 0;
+        for (const auto& maker : Makers().GetItems()) {
+            listing += maker->GetDecisionListViewModel()->GetItemByName("Chase") != nullptr ? 1 : 0;
+            listing += maker->GetModel()->HasDecision("Chase") ? 1 : 0;
+        }
+        return listing;
+    };
+    std::vector<std::size_t> listingAtPasses;
+    const auto watch = asset_.GetRuntime()->ContextChanged.Subscribe(
+        [&](const CognaraContext&) { listingAtPasses.push_back(makersListing()); });
+
+    ASSERT_TRUE(decisions.TryRemoveItem(decisions.GetItemByName("Chase")));
+    EXPECT_EQ(listingAtPasses, std::vector<std::size_t>{0});
+    for (const auto& maker : Makers().GetItems()) {
+        EXPECT_NE(maker->GetContextViewModel()->GetBestDecisionName(), "Chase");
+        for (const auto& row : maker->GetDecisionListViewModel()->GetItems()) {
+            const Decision* recorded = row->GetContextViewModel()->GetContext().decision.Get();
+            EXPECT_TRUE(recorded == nullptr || recorded == row->GetModel()->GetRuntime().get());
+        }
+    }
+}
+
 TEST_F(DecisionMakers, RenamingRecordsOnlyARealChange) {
     OpenSkirmish();
     DecisionMakerItemViewModel& fight = Maker("Fight");

@@ -100,6 +100,17 @@ TEST_F(DecisionPane, TheRepeatCountAndTheExecutionModeShowOnlyWhereTheyMatter) {
     EXPECT_TRUE(ElementExtension::IsDisplaying(*Actions().GetCurrentRepeatCountField()));
 }
 
+// The mirror takes a new action without ItemAdded: the field must follow all the same.
+TEST_F(DecisionPane, TheExecutionModeShowsOnceASecondActionIsAddedInTheDecisionTab) {
+    OpenSkirmish();
+    SourceActions("Chase").RemoveItemAt(0);
+    SourceActions("Chase").RemoveItemAt(0);
+    ShowDecision("Fight", "Chase");
+    EXPECT_FALSE(ElementExtension::IsDisplaying(*Actions().GetExecutionModeField()));
+    ASSERT_NE(SourceActions("Chase").CreateItem(&Platform::TypeOf<Lib::Wait>()), nullptr);
+    EXPECT_TRUE(ElementExtension::IsDisplaying(*Actions().GetExecutionModeField()));
+}
+
 TEST_F(DecisionPane, ADecisionWithoutTargetsHidesItsTargetFilters) {
     OpenSkirmish();
     ShowDecision("Survive", "Rest");

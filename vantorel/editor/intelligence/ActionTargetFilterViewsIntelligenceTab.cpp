@@ -142,6 +142,22 @@ void ActionContainerViewIntelligenceTab::OnRootViewChanged(CognaraView* rootView
     }
 }
 
+// An action added in the Decision tab joins the mirror without ItemAdded, so the list view hears nothing.
+void ActionContainerViewIntelligenceTab::OnRegisterViewModelEvents(
+    DecisionItemViewModelIntelligenceTab* viewModel) {
+    CognaraViewMemberOf::OnRegisterViewModelEvents(viewModel);
+    if (ActionListViewModelIntelligenceTab* actions = viewModel->GetActionListViewModel()) {
+        actionMirrored_ = actions->ItemMirrored().Subscribe(
+            [this](ActionItemViewModelIntelligenceTab*) { UpdateExecutionModeFieldDisplay(); });
+    }
+}
+
+void ActionContainerViewIntelligenceTab::OnUnregisterViewModelEvents(
+    DecisionItemViewModelIntelligenceTab* viewModel) {
+    CognaraViewMemberOf::OnUnregisterViewModelEvents(viewModel);
+    actionMirrored_.Reset();
+}
+
 void ActionContainerViewIntelligenceTab::UpdateCurrentRepeatCountField(
     DecisionItemViewModelIntelligenceTab& viewModel) {
     if (Platform::Toolkit::IntegerField* field = currentRepeatCountField_.Get()) {

@@ -81,6 +81,8 @@ protected:
     void OnRefreshView(DecisionItemViewModelIntelligenceTab* viewModel) override;
     void OnResetView() override;
     void OnRootViewChanged(CognaraView* rootView) override;
+    void OnRegisterViewModelEvents(DecisionItemViewModelIntelligenceTab* viewModel) override;
+    void OnUnregisterViewModelEvents(DecisionItemViewModelIntelligenceTab* viewModel) override;
 
 private:
     void UpdateCurrentRepeatCountField(DecisionItemViewModelIntelligenceTab& viewModel);
@@ -98,6 +100,7 @@ private:
     Platform::Subscription maxRepeatCountChanged_;
     Platform::Subscription listItemAdded_;
     Platform::Subscription listItemRemoved_;
+    Platform::Subscription actionMirrored_;
 };
 
 /// A referenced target filter's name, without rename or remove.

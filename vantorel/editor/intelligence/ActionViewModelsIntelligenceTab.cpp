@@ -129,8 +129,10 @@ void ActionListViewModelIntelligenceTab::OnSourceItemAdded(ActionItemViewModel* 
     // At the source's place: the source appends or inserts, the mirror keeps its order.
     const std::int32_t index = std::min(item->GetIndex(), static_cast<std::int32_t>(GetItems().size()));
     ActionItemViewModelIntelligenceTab* created = nullptr;
-    TryCreateItemWithoutModel(item->GetModel(),
-                              index < 0 ? static_cast<std::int32_t>(GetItems().size()) : index, created);
+    if (TryCreateItemWithoutModel(
+            item->GetModel(), index < 0 ? static_cast<std::int32_t>(GetItems().size()) : index, created)) {
+        itemMirrored_.Raise(created);
+    }
 }
 
 void ActionListViewModelIntelligenceTab::OnSourceItemRemoved(ActionItemViewModel* item) {

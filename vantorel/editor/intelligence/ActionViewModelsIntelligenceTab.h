@@ -85,6 +85,10 @@ public:
     /// The owning row's pass result: every action shows the decision's target.
     [[nodiscard]] DecisionContextViewModel* GetDecisionContextViewModel() const;
 
+    /// Raised after an action added to the source joined the mirror, which raises no ItemAdded for
+    /// it: what shows only for a number of actions follows here.
+    [[nodiscard]] ItemEvent& ItemMirrored() { return itemMirrored_; }
+
     [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
     bool TryRenameItem(ActionItemViewModelIntelligenceTab* item, const std::string& newName) override;
     using BaseListViewModel::TryRenameItem;
@@ -103,6 +107,7 @@ private:
     Platform::Subscription sourceItemIndexChanged_;
     Platform::Subscription sourceItemAdded_;
     Platform::Subscription sourceItemRemoved_;
+    ItemEvent itemMirrored_;
 };
 
 } // namespace Vantorel::Cognara::UI

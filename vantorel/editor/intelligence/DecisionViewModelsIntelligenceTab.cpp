@@ -3,6 +3,7 @@
 #include "vantorel/editor/decisions/DecisionReferenceViewModels.h"
 #include "vantorel/editor/decisions/DecisionViewModels.h"
 #include "vantorel/editor/intelligence/ActionViewModelsIntelligenceTab.h"
+#include "vantorel/editor/intelligence/ConsiderationViewModelsIntelligenceTab.h"
 #include "vantorel/editor/intelligence/DecisionMakerViewModels.h"
 #include "vantorel/editor/intelligence/IntelligenceContextViewModels.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
@@ -11,7 +12,8 @@ namespace Vantorel::Cognara::UI {
 
 DecisionItemViewModelIntelligenceTab::DecisionItemViewModelIntelligenceTab()
     : contextViewModel_(std::make_unique<DecisionContextViewModel>())
-    , actionListViewModel_(std::make_unique<ActionListViewModelIntelligenceTab>()) {
+    , actionListViewModel_(std::make_unique<ActionListViewModelIntelligenceTab>())
+    , considerationListViewModel_(std::make_unique<ConsiderationListViewModelIntelligenceTab>()) {
 }
 
 TargetFilterListViewModelDecisionTab*
@@ -126,6 +128,9 @@ void DecisionItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
     actionListViewModel_->SetListViewModel(decision != nullptr ? &decision->GetActionListViewModel()
                                                                : nullptr);
     actionListViewModel_->Init(model, this);
+    considerationListViewModel_->SetListViewModelDecisionTab(
+        decision != nullptr ? &decision->GetConsiderationListViewModel() : nullptr);
+    considerationListViewModel_->Init(model, this);
 }
 
 void DecisionItemViewModelIntelligenceTab::OnDeinit() {
@@ -135,11 +140,14 @@ void DecisionItemViewModelIntelligenceTab::OnDeinit() {
     decisionViewModel_.Reset();
     actionListViewModel_->Deinit();
     actionListViewModel_->SetListViewModel(nullptr);
+    considerationListViewModel_->Deinit();
+    considerationListViewModel_->SetListViewModelDecisionTab(nullptr);
 }
 
 void DecisionItemViewModelIntelligenceTab::OnModelChanged(const ModelPtr& newModel) {
     contextViewModel_->SetModel(newModel);
     actionListViewModel_->SetModel(newModel);
+    considerationListViewModel_->SetModel(newModel);
     for (const char* property :
          {"Name", "ActionExecutionMode", "HasNoTarget", "KeepRunningUntilFinished", "MaxRepeatCount"}) {
         Notify(property);
@@ -172,6 +180,7 @@ void DecisionItemViewModelIntelligenceTab::OnStatusChanged(Status status) {
 void DecisionItemViewModelIntelligenceTab::OnRootViewModelChanged(CognaraViewModel* root) {
     contextViewModel_->SetRootViewModel(root);
     actionListViewModel_->SetRootViewModel(root);
+    considerationListViewModel_->SetRootViewModel(root);
 }
 
 void DecisionItemViewModelIntelligenceTab::OnItemAdded() {
@@ -219,7 +228,9 @@ void DecisionListViewModelIntelligenceTab::OnRegisterRootViewModelEvents(Cognara
     DecisionListViewModel& decisions = root->GetDecisionListViewModel();
     rootItemAdded_ = decisions.ItemAdded().Subscribe(
         [this](DecisionItemViewModel* decision) { decisionAdded_.Raise(decision); });
-    rootItemRemoved_ = decisions.ItemRemoved().Subscribe(
+    // While the decision is still in the Decision tab's list, but in no maker's model any more: every
+    // maker's row goes before any handler of the Decision tab's ItemRemoved runs a pass.
+    rootItemRemoving_ = decisions.ItemRemoving().Subscribe(
         [this](DecisionItemViewModel* decision) { OnDecisionRemoved(decision); });
     rootItemNameChanged_ = decisions.ItemNameChanged().Subscribe(
         [this](DecisionItemViewModel* decision, const std::string& oldName, const std::string& newName) {
@@ -229,7 +240,7 @@ void DecisionListViewModelIntelligenceTab::OnRegisterRootViewModelEvents(Cognara
 
 void DecisionListViewModelIntelligenceTab::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
     rootItemAdded_.Reset();
-    rootItemRemoved_.Reset();
+    rootItemRemoving_.Reset();
     rootItemNameChanged_.Reset();
 }
 
@@ -238,11 +249,13 @@ void DecisionListViewModelIntelligenceTab::OnDecisionRemoved(DecisionItemViewMod
     const std::string name =
         decision != nullptr && decision->GetModel() ? decision->GetModel()->GetName() : std::string();
     Platform::Handle<DecisionListViewModelIntelligenceTab> self(this);
+    followingDecisionRemoval_ = true;
     // The decision may have left the maker's runtime with its container already: the row goes all the same.
     if (!TryRemoveItem(name) && self) {
         TryRemoveItemWithoutModel(name);
     }
     if (self) {
+        followingDecisionRemoval_ = false;
         decisionRemoved_.Raise(decision);
     }
 }

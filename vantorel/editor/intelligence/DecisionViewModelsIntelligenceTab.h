@@ -17,6 +17,7 @@
 namespace Vantorel::Cognara::UI {
 
 class ActionListViewModelIntelligenceTab;
+class ConsiderationListViewModelIntelligenceTab;
 class DecisionContextViewModel;
 class DecisionItemViewModel;
 class DecisionListViewModel;
@@ -68,6 +69,10 @@ public:
     [[nodiscard]] ActionListViewModelIntelligenceTab* GetActionListViewModel() const {
         return actionListViewModel_.get();
     }
+    /// The mirror of the decision's considerations.
+    [[nodiscard]] ConsiderationListViewModelIntelligenceTab* GetConsiderationListViewModel() const {
+        return considerationListViewModel_.get();
+    }
     /// The Decision tab item's own target-filter references; null without that item.
     [[nodiscard]] TargetFilterListViewModelDecisionTab* GetTargetFilterListViewModel() const;
 
@@ -93,6 +98,7 @@ private:
 
     std::unique_ptr<DecisionContextViewModel> contextViewModel_;
     std::unique_ptr<ActionListViewModelIntelligenceTab> actionListViewModel_;
+    std::unique_ptr<ConsiderationListViewModelIntelligenceTab> considerationListViewModel_;
     Platform::Handle<DecisionMakerItemViewModel> decisionMakerViewModel_;
     Platform::Handle<DecisionItemViewModel> decisionViewModel_;
     Platform::Event<const DecisionContext&> contextChanged_;
@@ -126,8 +132,11 @@ public:
 
     /// A decision joined the Decision tab.
     [[nodiscard]] DecisionEvent& DecisionAdded() { return decisionAdded_; }
-    /// A decision left the Decision tab (after this maker let go of it).
+    /// A decision is leaving the Decision tab (after this maker let go of it).
     [[nodiscard]] DecisionEvent& DecisionRemoved() { return decisionRemoved_; }
+    /// True while a row goes because its decision left the Decision tab. Every maker lets go of it
+    /// before the Decision tab's own pass, which then covers them all: no pass runs in between.
+    [[nodiscard]] bool IsFollowingDecisionRemoval() const { return followingDecisionRemoval_; }
     /// A decision of the Decision tab took a new name (after this maker's names took it).
     [[nodiscard]] DecisionNameEvent& DecisionNameChanged() { return decisionNameChanged_; }
 
@@ -149,8 +158,9 @@ private:
     DecisionEvent decisionAdded_;
     DecisionEvent decisionRemoved_;
     DecisionNameEvent decisionNameChanged_;
+    bool followingDecisionRemoval_ = false;
     Platform::Subscription rootItemAdded_;
-    Platform::Subscription rootItemRemoved_;
+    Platform::Subscription rootItemRemoving_;
     Platform::Subscription rootItemNameChanged_;
 };
 

@@ -147,8 +147,10 @@ void DecisionItemCreatorViewIntelligenceTab::CreateNewItem() {
 
 void DecisionItemCreatorViewIntelligenceTab::OnOwnItemsChanged() {
     ValidateCreateButtonByName();
+    // A row that follows the Decision tab's removal leaves the pass to the Decision tab.
     const DecisionListViewModelIntelligenceTab* list = GetViewModel();
-    if (CognaraViewModel* root = list != nullptr ? list->GetRootViewModel() : nullptr) {
+    CognaraViewModel* root = list != nullptr ? list->GetRootViewModel() : nullptr;
+    if (root != nullptr && !list->IsFollowingDecisionRemoval()) {
         root->MakeDecision();
     }
 }
@@ -262,6 +264,7 @@ void DecisionMainViewIntelligenceTab::OnLoadVisualAssetSuccess() {
     }
     targetFilterContainerView_ = Query<TargetFilterContainerViewIntelligenceTab>();
     actionContainerView_ = Query<ActionContainerViewIntelligenceTab>();
+    considerationContainerView_ = Query<ConsiderationContainerViewIntelligenceTab>();
 }
 
 void DecisionMainViewIntelligenceTab::OnInitSubView(DecisionSubViewIntelligenceTab* subView) {
@@ -270,6 +273,9 @@ void DecisionMainViewIntelligenceTab::OnInitSubView(DecisionSubViewIntelligenceT
         container->InitSubView(subView);
     }
     if (ActionContainerViewIntelligenceTab* container = actionContainerView_.Get()) {
+        container->InitSubView(subView);
+    }
+    if (ConsiderationContainerViewIntelligenceTab* container = considerationContainerView_.Get()) {
         container->InitSubView(subView);
     }
 }
@@ -282,6 +288,9 @@ void DecisionMainViewIntelligenceTab::OnUpdateView(DecisionItemViewModelIntellig
     if (ActionContainerViewIntelligenceTab* container = actionContainerView_.Get()) {
         container->UpdateView(viewModel);
     }
+    if (ConsiderationContainerViewIntelligenceTab* container = considerationContainerView_.Get()) {
+        container->UpdateView(viewModel != nullptr ? viewModel->GetConsiderationListViewModel() : nullptr);
+    }
 }
 
 void DecisionMainViewIntelligenceTab::OnRootViewChanged(CognaraView* rootView) {
@@ -290,6 +299,9 @@ void DecisionMainViewIntelligenceTab::OnRootViewChanged(CognaraView* rootView) {
         container->SetRootView(rootView);
     }
     if (ActionContainerViewIntelligenceTab* container = actionContainerView_.Get()) {
+        container->SetRootView(rootView);
+    }
+    if (ConsiderationContainerViewIntelligenceTab* container = considerationContainerView_.Get()) {
         container->SetRootView(rootView);
     }
 }
@@ -326,6 +338,9 @@ DecisionSubViewIntelligenceTab::DecisionSubViewIntelligenceTab() {
     actionView->Show(false);
     actionView->SetEnabled(false);
     actionView_ = &Add(std::move(actionView));
+    auto considerationView = Common::UI::CreateView<ConsiderationViewIntelligenceTab>();
+    considerationView->Show(false);
+    considerationView_ = &Add(std::move(considerationView));
 }
 
 void DecisionSubViewIntelligenceTab::OnRootViewChanged(CognaraView* rootView) {
@@ -336,11 +351,15 @@ void DecisionSubViewIntelligenceTab::OnRootViewChanged(CognaraView* rootView) {
     if (ActionView* view = actionView_.Get()) {
         view->SetRootView(rootView);
     }
+    if (ConsiderationViewIntelligenceTab* view = considerationView_.Get()) {
+        view->SetRootView(rootView);
+    }
 }
 
 void DecisionSubViewIntelligenceTab::HideAllExcept(const Common::IView* shown) {
     for (Common::IView* view : {static_cast<Common::IView*>(targetFilterView_.Get()),
-                                static_cast<Common::IView*>(actionView_.Get())}) {
+                                static_cast<Common::IView*>(actionView_.Get()),
+                                static_cast<Common::IView*>(considerationView_.Get())}) {
         if (view != nullptr && view != shown) {
             view->Show(false);
         }
@@ -373,6 +392,22 @@ void DecisionSubViewIntelligenceTab::ShowActionEditorView(ActionItemViewModelInt
 
 void DecisionSubViewIntelligenceTab::HideActionEditorView() {
     if (ActionView* view = actionView_.Get()) {
+        view->Show(false);
+    }
+}
+
+void DecisionSubViewIntelligenceTab::ShowConsiderationView(
+    ConsiderationItemViewModelIntelligenceTab* viewModel) {
+    ConsiderationViewIntelligenceTab* view = considerationView_.Get();
+    HideAllExcept(view);
+    if (view != nullptr) {
+        view->Show(true);
+        view->UpdateView(viewModel);
+    }
+}
+
+void DecisionSubViewIntelligenceTab::HideConsiderationView() {
+    if (ConsiderationViewIntelligenceTab* view = considerationView_.Get()) {
         view->Show(false);
     }
 }

@@ -4,6 +4,7 @@
 #include "vantorel/editor/common/ItemChoiceField.h"
 #include "vantorel/editor/decisions/DecisionDetailViews.h"
 #include "vantorel/editor/intelligence/ActionTargetFilterViewsIntelligenceTab.h"
+#include "vantorel/editor/intelligence/ConsiderationViewsIntelligenceTab.h"
 #include "vantorel/editor/intelligence/DecisionViewModelsIntelligenceTab.h"
 #include "vantorel/editor/objecteditor/ObjectNameEditorView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
@@ -130,8 +131,8 @@ private:
     Platform::Subscription reorderableChanged_;
 };
 
-/// The detail pane beside a decision of the Intelligence tab: the selected target filter or action,
-/// one at a time.
+/// The detail pane beside a decision of the Intelligence tab: the selected target filter, action or
+/// consideration, one at a time.
 class DecisionSubViewIntelligenceTab final : public CognaraViewMember {
 public:
     using ActionView = ObjectNameEditorView<ActionItemViewModelIntelligenceTab>;
@@ -141,11 +142,16 @@ public:
     [[nodiscard]] TargetFilterViewDecisionTab* GetTargetFilterView() const { return targetFilterView_.Get(); }
     /// Disabled: its fields are read, not edited.
     [[nodiscard]] ActionView* GetActionView() const { return actionView_.Get(); }
+    [[nodiscard]] ConsiderationViewIntelligenceTab* GetConsiderationView() const {
+        return considerationView_.Get();
+    }
 
     void ShowTargetFilterView(TargetFilterItemViewModelDecisionTab* viewModel);
     void HideTargetFilterView();
     void ShowActionEditorView(ActionItemViewModelIntelligenceTab* viewModel);
     void HideActionEditorView();
+    void ShowConsiderationView(ConsiderationItemViewModelIntelligenceTab* viewModel);
+    void HideConsiderationView();
 
 protected:
     void OnRootViewChanged(CognaraView* rootView) override;
@@ -155,10 +161,11 @@ private:
 
     Platform::Handle<TargetFilterViewDecisionTab> targetFilterView_;
     Platform::Handle<ActionView> actionView_;
+    Platform::Handle<ConsiderationViewIntelligenceTab> considerationView_;
 };
 
-/// A decision of the Intelligence tab, read-only: its name and weight, and "Edit", which opens it in
-/// the Decision tab.
+/// A decision of the Intelligence tab, read-only: its name and weight, its target filters, actions and
+/// considerations, and "Edit", which opens it in the Decision tab.
 class DecisionMainViewIntelligenceTab final
     : public NameMainView<DecisionItemViewModelIntelligenceTab, DecisionSubViewIntelligenceTab> {
 public:
@@ -177,6 +184,9 @@ public:
     [[nodiscard]] ActionContainerViewIntelligenceTab* GetActionContainerView() const {
         return actionContainerView_.Get();
     }
+    [[nodiscard]] ConsiderationContainerViewIntelligenceTab* GetConsiderationContainerView() const {
+        return considerationContainerView_.Get();
+    }
 
 protected:
     void OnLoadVisualAssetSuccess() override;
@@ -189,6 +199,7 @@ protected:
 private:
     Platform::Handle<TargetFilterContainerViewIntelligenceTab> targetFilterContainerView_;
     Platform::Handle<ActionContainerViewIntelligenceTab> actionContainerView_;
+    Platform::Handle<ConsiderationContainerViewIntelligenceTab> considerationContainerView_;
     Platform::Handle<Platform::Toolkit::FloatField> weightField_;
     Platform::Handle<Platform::Toolkit::Button> editButton_;
     Platform::Subscription editClicked_;

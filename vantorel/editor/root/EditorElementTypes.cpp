@@ -40,6 +40,7 @@ void EnsureEditorElementTypes() {
         RegisterView<DecisionContainerViewIntelligenceTab>("DecisionContainerViewIntelligenceTab");
         RegisterView<TargetFilterContainerViewIntelligenceTab>("TargetFilterContainerViewIntelligenceTab");
         RegisterView<ActionContainerViewIntelligenceTab>("ActionContainerViewIntelligenceTab");
+        RegisterView<ConsiderationContainerViewIntelligenceTab>("ConsiderationContainerViewIntelligenceTab");
         return true;
     }();
     (void)ready;

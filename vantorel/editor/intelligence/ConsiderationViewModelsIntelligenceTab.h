@@ -1,0 +1,153 @@
+#pragma once
+
+#include "vantorel/decision/models/ConsiderationModel.h"
+#include "vantorel/decision/models/DecisionModel.h"
+#include "vantorel/decision/tasks/TaskStatus.h"
+#include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/platform/core/Event.h"
+#include "vantorel/platform/core/Handle.h"
+#include "vantorel/platform/toolkit/DataBinding.h"
+#include "vantorel/ui/viewmodels/ViewModelRoles.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantorel::Cognara::UI {
+
+class ConsiderationContextViewModel;
+class ConsiderationItemViewModel;
+class ConsiderationItemViewModelDecisionTab;
+class ConsiderationListViewModel;
+class ConsiderationListViewModelDecisionTab;
+class ConsiderationListViewModelIntelligenceTab;
+class DecisionItemViewModelIntelligenceTab;
+class InputItemViewModel;
+class InputNormalizationItemViewModel;
+
+/// A consideration of a decision as one decision maker's row shows it: a mirror of the Consideration
+/// tab's item of the same name (its properties and events are passed on), with its record of the last
+/// pass for this row, whose status colours the name cell.
+class ConsiderationItemViewModelIntelligenceTab final
+    : public BaseItemViewModel<ConsiderationModel, ConsiderationListViewModelIntelligenceTab>,
+      public virtual Common::UI::INameViewModel,
+      public IStatusViewModel,
+      public Platform::Toolkit::INotifyBindablePropertyChanged {
+public:
+    ConsiderationItemViewModelIntelligenceTab();
+    ~ConsiderationItemViewModelIntelligenceTab() override;
+
+    /// The Consideration tab item's name, else the model's; "None" without either.
+    [[nodiscard]] const std::string& GetName() const override;
+    /// Renames the Consideration tab's item, with its own undo record.
+    void SetName(const std::string& name) override;
+    /// "None" without the Consideration tab's item or its link.
+    [[nodiscard]] std::string GetInputName() const;
+    [[nodiscard]] std::string GetInputNormalizationName() const;
+    /// Null without a model or a normalization.
+    [[nodiscard]] const Platform::Type* GetInputValueType() const;
+    /// The Consideration tab item's linked normalization, and that normalization's input; null when none.
+    [[nodiscard]] InputNormalizationItemViewModel* GetInputNormalizationViewModel() const;
+    [[nodiscard]] InputNormalizationItemViewModel* GetInputNormalization() const {
+        return GetInputNormalizationViewModel();
+    }
+    [[nodiscard]] InputItemViewModel* GetInput() const;
+
+    /// The record's status as a task status of the same number: Start, Success (scored) or Aborted
+    /// (discarded, also for the empty record).
+    [[nodiscard]] Status GetCurrentStatus() const override;
+    /// Raised after every refresh of the record.
+    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
+    /// The Consideration tab item's events, passed on with the same payload.
+    [[nodiscard]] Platform::Event<InputItemViewModel*>& InputChanged() { return inputChanged_; }
+    [[nodiscard]] Platform::Event<InputNormalizationItemViewModel*>& InputNormalizationChanged() {
+        return inputNormalizationChanged_;
+    }
+
+    [[nodiscard]] ConsiderationContextViewModel* GetContextViewModel() const {
+        return contextViewModel_.get();
+    }
+    /// The owning decision row; null out of a list.
+    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
+        return decisionViewModel_.Get();
+    }
+    /// The Consideration tab's item of the same name; null between Deinit and Init, or when none.
+    [[nodiscard]] ConsiderationItemViewModel* GetConsiderationViewModel() const {
+        return considerationViewModel_.Get();
+    }
+
+    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
+    bool SetProperty(std::string_view name, const Platform::Value& value) override;
+    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
+        return ViewModelBase::PropertyChanged();
+    }
+
+protected:
+    void OnInit(const ModelPtr& model) override;
+    void OnDeinit() override;
+    void OnModelChanged(const ModelPtr& newModel) override;
+    void OnRootViewModelChanged(CognaraViewModel* root) override;
+    void OnItemAdded() override;
+    void OnItemRemoved() override;
+
+private:
+    std::unique_ptr<ConsiderationContextViewModel> contextViewModel_;
+    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
+    Platform::Handle<ConsiderationItemViewModel> considerationViewModel_;
+    Platform::Event<InputItemViewModel*> inputChanged_;
+    Platform::Event<InputNormalizationItemViewModel*> inputNormalizationChanged_;
+    Platform::Event<Status> statusChanged_;
+    Platform::Subscription considerationInputChanged_;
+    Platform::Subscription considerationNormalizationChanged_;
+    Platform::Subscription considerationPropertyChanged_;
+    Platform::Subscription contextPropertyChanged_;
+};
+
+/// A decision's considerations as a decision maker's row shows them: a mirror of the Decision tab's
+/// consideration references of the same decision, in scoring order. It follows that list's adds,
+/// removes and moves and never writes the model: adding and removing through it are refused.
+class ConsiderationListViewModelIntelligenceTab final
+    : public NameListViewModel<DecisionModel, ConsiderationModel, ConsiderationItemViewModelIntelligenceTab> {
+public:
+    /// Keeps the owning decision row, then initialises with its model.
+    void Init(std::shared_ptr<DecisionModel> model, DecisionItemViewModelIntelligenceTab* decision);
+    using NameListViewModel::Init;
+
+    /// The list mirrored; none stops following. The owning row sets it before Init.
+    void SetListViewModelDecisionTab(ConsiderationListViewModelDecisionTab* source);
+    [[nodiscard]] ConsiderationListViewModelDecisionTab* GetListViewModelDecisionTab() const {
+        return listViewModelDecisionTab_.Get();
+    }
+    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
+        return decisionViewModel_.Get();
+    }
+    /// The root's consideration list; null without a root.
+    [[nodiscard]] ConsiderationListViewModel* GetListViewModel() const;
+
+    [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
+    [[nodiscard]] bool Contains(const std::string& name) const override;
+    /// Refused: names belong to the Consideration tab.
+    bool TryRenameItem(ConsiderationItemViewModelIntelligenceTab* item, const std::string& newName) override;
+    using NameListViewModel::TryRenameItem;
+
+protected:
+    void OnDeinit() override;
+    bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override;
+    bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override;
+    bool TryRemoveModelWithoutRecord(const std::string& name, const ItemModelPtr& model) override;
+
+private:
+    void OnSourceItemAdded(ConsiderationItemViewModelDecisionTab* item);
+    void OnSourceItemRemoved(ConsiderationItemViewModelDecisionTab* item);
+
+    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
+    Platform::Handle<ConsiderationListViewModelDecisionTab> listViewModelDecisionTab_;
+    Platform::Subscription sourceItemIndexChanged_;
+    Platform::Subscription sourceItemAdded_;
+    Platform::Subscription sourceItemRemoved_;
+};
+
+} // namespace Vantorel::Cognara::UI
