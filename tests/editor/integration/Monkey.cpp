@@ -121,15 +121,45 @@ std::string Monkey::Act(Element& root) {
     if (controls.empty()) {
         return "nothing to do";
     }
-    // A kind first, then a control of that kind, so that the few tabs and lists are not drowned by
-    // the many text fields.
+    // A kind first, then a control of that kind, so that the few lists and tabs are not drowned by
+    // the many fields; rows are clicked most, since a selection opens the detail a tab shows.
+    const auto weightOf = [](Kind kind) -> std::size_t {
+        switch (kind) {
+        case Kind::List:
+            return 8;
+        case Kind::Button:
+        case Kind::Text:
+        case Kind::Menu:
+            return 4;
+        case Kind::Popup:
+        case Kind::Toggle:
+        case Kind::Tab:
+            return 3;
+        case Kind::Foldout:
+        case Kind::NumberDrag:
+            return 2;
+        case Kind::Split:
+            return 1;
+        }
+        return 1;
+    };
     std::vector<Kind> kinds;
+    std::size_t total = 0;
     for (const Control& control : controls) {
         if (std::find(kinds.begin(), kinds.end(), control.kind) == kinds.end()) {
             kinds.push_back(control.kind);
+            total += weightOf(control.kind);
         }
     }
-    const Kind kind = kinds[Draw(kinds.size())];
+    std::size_t roll = Draw(total);
+    Kind kind = kinds.back();
+    for (Kind candidate : kinds) {
+        if (roll < weightOf(candidate)) {
+            kind = candidate;
+            break;
+        }
+        roll -= weightOf(candidate);
+    }
     std::vector<const Control*> ofKind;
     for (const Control& control : controls) {
         if (control.kind == kind) {
