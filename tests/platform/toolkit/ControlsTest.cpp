@@ -79,6 +79,18 @@ TEST(TextFields, ATextThatIsNoNumberGivesWayToTheValuesText) {
     }
 }
 
+TEST(TextFields, ANotANumberOverANotANumberIsNoChange) {
+    InPanel<FloatField> test;
+    test.field.SetValue(std::numeric_limits<float>::quiet_NaN());
+    test.field.SetValue(std::numeric_limits<float>::quiet_NaN());
+    test.Input().Focus();
+    test.Input().EditText("NaN");
+    EXPECT_TRUE(std::isnan(test.field.GetValue()));
+    EXPECT_EQ(test.changes, 1);
+    test.field.SetValue(0.0f);
+    EXPECT_EQ(test.changes, 2);
+}
+
 TEST(TextFields, DraggingTheLabelAfterAnEditChangesTheCommittedValue) {
     InPanel<IntegerField> test;
     test.Input().Focus();

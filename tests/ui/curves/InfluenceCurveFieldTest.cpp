@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,21 @@ TEST_F(InfluenceCurveFieldTest, EditingAParameterWritesThatMemberAndCommitsWhenT
     EXPECT_EQ(commits_, 2);
     field_->GetExponentField()->GetLabelElement().SendMouseUp({});
     EXPECT_EQ(commits_, 3);
+}
+
+// The parts write the curve and the curve shows in the parts: a value that is not equal to itself
+// must still end the round.
+TEST_F(InfluenceCurveFieldTest, ANotANumberOrAnInfiniteParameterIsTakenOnceAndShown) {
+    for (const char* typed : {"NaN", "Infinity"}) {
+        commits_ = 0;
+        Toolkit::TextInput& xShift = field_->GetXShiftField()->GetTextInput();
+        xShift.Focus();
+        xShift.EditText(typed);
+        panel_.ClearFocus();
+        EXPECT_EQ(std::isnan(field_->GetValue().xShift), std::string(typed) == "NaN") << typed;
+        EXPECT_EQ(std::isinf(field_->GetValue().xShift), std::string(typed) == "Infinity") << typed;
+        EXPECT_EQ(commits_, 1) << typed;
+    }
 }
 
 TEST_F(InfluenceCurveFieldTest, ChoosingATypeKeepsTheParametersAndCommits) {

@@ -106,8 +106,10 @@ public:
 
     [[nodiscard]] const T& GetValue() const { return value_; }
     /// Stores `value` when it differs, then raises ValueChanged and BindablePropertyChanged("value").
+    /// A float NaN does not differ from a NaN: a binding that writes the value back would otherwise
+    /// notify again for ever.
     void SetValue(T value) {
-        if (value == value_) {
+        if (value == value_ || BothNotANumber(value, value_)) {
             return;
         }
         // A change handler may remove this field: it stays alive until the events below are out.
@@ -156,6 +158,14 @@ protected:
     virtual void OnValueSet() {}
 
 private:
+    static bool BothNotANumber(const T& a, const T& b) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::isnan(a) && std::isnan(b);
+        } else {
+            return false;
+        }
+    }
+
     T value_;
     Event<const ChangeEvent<T>&> valueChanged_;
 };

@@ -279,6 +279,9 @@ private:
         }
     }
     void HandleItemIndexChanged(std::int32_t sourceIndex, std::int32_t destIndex) {
+        if (PutBackStaleMove(sourceIndex, destIndex)) {
+            return;
+        }
         Platform::Handle<BaseListView> self(this);
         if (TListViewModel* viewModel = this->GetViewModel()) {
             viewModel->NotifyItemIndexChanged(sourceIndex, destIndex);
@@ -286,6 +289,21 @@ private:
         if (self) {
             OnItemIndexChanged(sourceIndex, destIndex);
         }
+    }
+    // Until the next update binds the control to a new view model's items, the control still shows
+    // the items of the one before: a drag there moved entries that the view model does not hold. The
+    // move is undone, so that the old list stays in the order of its model, and reaches no one.
+    bool PutBackStaleMove(std::int32_t sourceIndex, std::int32_t destIndex) {
+        TListView* control = GetListView();
+        Platform::Toolkit::IItemsList* shown = control != nullptr ? control->GetItemsSource() : nullptr;
+        const TListViewModel* viewModel = this->GetViewModel();
+        if (shown == nullptr || viewModel == nullptr ||
+            viewModel->GetProperty("Items").template TryGet<Platform::Toolkit::IItemsList>() == shown) {
+            return false;
+        }
+        shown->Move(static_cast<std::size_t>(destIndex), static_cast<std::size_t>(sourceIndex));
+        control->RefreshItems();
+        return true;
     }
     void HandleSelectionChanged(std::span<Platform::Object* const> items) {
         RememberSelectedEntry();
