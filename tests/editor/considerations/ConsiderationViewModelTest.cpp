@@ -55,7 +55,9 @@ TEST_F(ConsiderationViewModelTest, ChoosingAnotherNormalizationRescoresDecidesOn
               Normalization("HealthOverFull").GetModel()->GetRuntime().get());
     EXPECT_EQ(Passes(), 1);
     EXPECT_GE(scores.Get(), 1);
-    EXPECT_EQ(notified.Get(), (std::vector<std::string>{"InputName", "InputNormalizationName"}));
+    // The values shown follow the new link at once.
+    EXPECT_EQ(notified.Get(), (std::vector<std::string>{"InputName", "InputNormalizationName",
+                                                        "NormalizedInput", "RawInput"}));
     EXPECT_EQ(inputs.Get(), std::vector<InputItemViewModel*>{&Input("MyHealth")});
     EXPECT_EQ(linked.Get(), std::vector<InputNormalizationItemViewModel*>{&Normalization("HealthOverFull")});
     EXPECT_EQ(Reread()->GetConsiderations().GetItemByName("IsNear")->GetInputNormalizationName(),

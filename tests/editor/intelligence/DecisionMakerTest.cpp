@@ -211,5 +211,21 @@ TEST_F(DecisionMakers, ARunningCopysPassesRefreshEveryRow) {
     EXPECT_GT(best, 0.0f);
 }
 
+// A rename runs no pass; the best decision's cell still shows the new name at the next frame.
+TEST_F(DecisionMakers, TheBestDecisionsCellFollowsARename) {
+    OpenSkirmish();
+    panel_.Update();
+    const std::string best = Maker("Fight").GetContextViewModel()->GetBestDecisionName();
+    DecisionListViewModel& decisions = ViewModel().GetDecisionListViewModel();
+    ASSERT_TRUE(decisions.TryRenameItem(decisions.GetItemByName(best), "Pounce"));
+    panel_.Update();
+    std::vector<std::string> shown;
+    for (const Platform::Toolkit::Label* label : MakerContainer().QueryAll<Platform::Toolkit::Label>()) {
+        shown.push_back(label->GetText());
+    }
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Pounce"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), best), shown.end());
+}
+
 } // namespace
 } // namespace Vantorel::Cognara::UI

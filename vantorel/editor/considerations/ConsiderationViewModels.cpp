@@ -37,11 +37,17 @@ void ConsiderationItemViewModel::SetInputNormalizationName(const std::string& na
     Record("ConsiderationItemViewModel InputNormalizationName Changed: " + name,
            [model, name] { model->SetInputNormalizationName(name); });
     InputNormalizationItemViewModel* found = FindInputNormalization(model->GetInputNormalizationName());
-    if (found != inputNormalization_.Get()) {
+    const bool relinked = found != inputNormalization_.Get();
+    if (relinked) {
         Link(found);
         OnInputNormalizationChanged(found);
     }
     Notify("InputNormalizationName");
+    if (relinked) {
+        // The values come from the new link now; the views would show the old link's until it changed.
+        Notify("NormalizedInput");
+        Notify("RawInput");
+    }
 }
 
 const Common::InfluenceCurve& ConsiderationItemViewModel::GetResponseCurve() const {

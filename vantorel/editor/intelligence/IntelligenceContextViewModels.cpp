@@ -2,6 +2,7 @@
 
 #include "vantorel/common/world/EntityBase.h"
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/decisions/DecisionViewModels.h"
 
 namespace Vantorel::Cognara::UI {
 
@@ -22,10 +23,14 @@ Platform::Value DecisionMakerContextViewModel::GetProperty(std::string_view name
 void DecisionMakerContextViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
     rootContextChanged_ = root->GetContextViewModel().ContextChanged().Subscribe(
         [this](const CognaraContext& context) { OnContextChanged(context); });
+    // A rename runs no pass: the best decision's cell shows the new name from the record it has.
+    decisionRenamed_ = root->GetDecisionListViewModel().ItemNameChanged().Subscribe(
+        [this](DecisionItemViewModel*, const std::string&, const std::string&) { UpdateViewHashCode(); });
 }
 
 void DecisionMakerContextViewModel::OnUnregisterRootViewModelEvents(CognaraViewModel* /*root*/) {
     rootContextChanged_.Reset();
+    decisionRenamed_.Reset();
 }
 
 void DecisionMakerContextViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {

@@ -52,6 +52,7 @@ private:
     DecisionMakerContext context_;
     Platform::Event<const DecisionMakerContext&> contextChanged_;
     Platform::Subscription rootContextChanged_;
+    Platform::Subscription decisionRenamed_;
 };
 
 /// One decision's result in the last pass of one decision maker (a decision may serve several, and
