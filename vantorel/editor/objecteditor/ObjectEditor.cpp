@@ -56,7 +56,7 @@ void ObjectEditor::Reset() {
 void ObjectEditor::Build(GenericModel& model, CognaraView* rootView) {
     Reset();
     model_ = &model;
-    model.GetRuntimeObject(); // made on first use
+    static_cast<void>(model.GetRuntimeObject()); // made on first use
     source_ = std::make_unique<RuntimeFieldSource>(model);
     for (const Field* field : model.GetPublicFieldInfos()) {
         if (GetVisible(*field, model)) {

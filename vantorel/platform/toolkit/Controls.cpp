@@ -1,5 +1,6 @@
 #include "vantorel/platform/toolkit/Controls.h"
 
+#include "vantorel/platform/core/NumberParsing.h"
 #include "vantorel/platform/toolkit/DeliveryScope.h"
 
 #include <array>
@@ -219,7 +220,7 @@ std::optional<N> ParseNumber(std::string_view text) {
         return std::nullopt;
     }
     N value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }

@@ -243,8 +243,8 @@ void BaseListControl::RealisePass(bool rebindAll) {
     const auto clampRow = [count](double row) {
         return row >= static_cast<double>(count) ? count : static_cast<std::size_t>(std::max(0.0, row));
     };
-    const double itemHeight = fixedItemHeight_;
-    const double top = scrollOffset_;
+    const double itemHeight = static_cast<double>(fixedItemHeight_);
+    const double top = static_cast<double>(scrollOffset_);
     const std::size_t first = clampRow(std::floor(top / itemHeight));
     const std::size_t last = clampRow(std::ceil((top + static_cast<double>(height)) / itemHeight));
 

@@ -1,6 +1,7 @@
 #include "vantorel/platform/toolkit/Templates.h"
 
 #include "vantorel/platform/core/Log.h"
+#include "vantorel/platform/core/NumberParsing.h"
 #include "vantorel/platform/json/Text.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
 #include "vantorel/platform/toolkit/ChoiceFields.h"
@@ -218,7 +219,7 @@ template <class N>
 std::optional<N> ReadNumber(const TemplateAttributes& attributes, std::string_view name) {
     std::optional<std::string_view> text = FindAttribute(attributes, name);
     N value{};
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc()) {
+    if (!text || FromChars(text->data(), text->data() + text->size(), value).ec != std::errc()) {
         return std::nullopt;
     }
     return value;
