@@ -90,7 +90,8 @@ void SkirmishScene::PlaceAtRandom(Platform::SceneObject& object) {
 void SkirmishScene::SetHealth(UtilityAgentController& agent, float health) {
     Cognara* intelligence = agent.GetIntelligence();
     Common::Blackboard* blackboard = intelligence != nullptr ? intelligence->GetBlackboard() : nullptr;
-    auto* variable = blackboard != nullptr ? blackboard->GetVariable<Common::FloatVariable>("Health") : nullptr;
+    auto* variable =
+        blackboard != nullptr ? blackboard->GetVariable<Common::FloatVariable>("Health") : nullptr;
     if (variable != nullptr) {
         variable->SetValue(health);
     }

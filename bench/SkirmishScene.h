@@ -22,8 +22,8 @@ struct SkirmishSize {
     int entities = 250;
 };
 
-inline constexpr float FieldSize = 60.0f;  // units: the field is a square this wide
-inline constexpr float MaxHealth = 60.0f;  // each agent's "Health" is drawn from [0, MaxHealth)
+inline constexpr float FieldSize = 60.0f; // units: the field is a square this wide
+inline constexpr float MaxHealth = 60.0f; // each agent's "Health" is drawn from [0, MaxHealth)
 inline constexpr std::uint32_t DefaultSeed = 20261230;
 
 /// The skirmish document's compact text.

@@ -13,10 +13,10 @@ namespace {
 
 struct ParseCase {
     std::string_view text;
-    std::size_t read;       // characters taken; 0 for a refused text
-    double value;           // what they mean
-    bool tooLargeForFloat;  // in range as a double only
-    bool tooLarge;          // out of range as a double too
+    std::size_t read;      // characters taken; 0 for a refused text
+    double value;          // what they mean
+    bool tooLargeForFloat; // in range as a double only
+    bool tooLarge;         // out of range as a double too
 };
 
 class FloatingPointParsing : public ::testing::TestWithParam<ParseCase> {};
@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"0.1", 3, 0.1, false, false}, ParseCase{"1e", 1, 1.0, false, false},
                       ParseCase{"1e+", 1, 1.0, false, false}, ParseCase{"2E-1x", 4, 0.2, false, false},
                       ParseCase{"0x10", 1, 0.0, false, false}, ParseCase{"inf", 3, Infinity, false, false},
-                      ParseCase{"-Infinity", 9, -Infinity, false, false}, ParseCase{"NaN", 3, NaN, false, false},
-                      ParseCase{"1e300", 5, 1e300, true, false}, ParseCase{"1e999", 5, 0.0, true, true},
-                      ParseCase{"+1", 0, 0.0, false, false}, ParseCase{" 1", 0, 0.0, false, false},
-                      ParseCase{".", 0, 0.0, false, false}, ParseCase{"-", 0, 0.0, false, false},
-                      ParseCase{"", 0, 0.0, false, false}));
+                      ParseCase{"-Infinity", 9, -Infinity, false, false},
+                      ParseCase{"NaN", 3, NaN, false, false}, ParseCase{"1e300", 5, 1e300, true, false},
+                      ParseCase{"1e999", 5, 0.0, true, true}, ParseCase{"+1", 0, 0.0, false, false},
+                      ParseCase{" 1", 0, 0.0, false, false}, ParseCase{".", 0, 0.0, false, false},
+                      ParseCase{"-", 0, 0.0, false, false}, ParseCase{"", 0, 0.0, false, false}));
 
 } // namespace
 } // namespace Vantorel::Platform
