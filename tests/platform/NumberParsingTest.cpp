@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string_view>
 
 namespace Vantorel::Platform {
@@ -18,6 +19,10 @@ struct ParseCase {
     bool tooLargeForFloat; // in range as a double only
     bool tooLarge;         // out of range as a double too
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class FloatingPointParsing : public ::testing::TestWithParam<ParseCase> {};
 

@@ -84,7 +84,11 @@ Outcome RunSkirmish(bool withEditor) {
         world.Step(FrameSeconds);
         if (withEditor) {
             panel.GetPanel().Update();
-            LookAround(*editor.GetViewController().GetView(), frame);
+            CognaraView* view = editor.GetViewController().GetView();
+            EXPECT_NE(view, nullptr) << "the editor stays open";
+            if (view != nullptr) {
+                LookAround(*view, frame);
+            }
             panel.GetPanel().Update();
         }
         run.decisions.push_back(world.Decisions());
