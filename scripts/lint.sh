@@ -4,11 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'vantorel/*.cpp' 'vantorel/*.h' 'tests/*.cpp' 'tests/*.h' 'examples/*.cpp' 'examples/*.h' 'bench/*.cpp' 'bench/*.h')
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'vantorel/*.cpp' 'vantorel/*.h' 'tests/*.cpp' 'tests/*.h' 'examples/*.cpp' 'examples/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 echo "== clang-format (${#sources[@]} files)" >&2
 clang-format --dry-run --Werror "${sources[@]}"
 
-mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$')
+# The fuzzer builds only with clang's libFuzzer, so the release build has no compile commands for it.
+mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$' | grep -v '^fuzz/')
 echo "== clang-tidy (${#units[@]} files)" >&2
 run-clang-tidy -quiet -p build/release -extra-arg=-Wno-unknown-warning-option -j "$(nproc)" "${units[@]/#/$PWD/}" >build/clang-tidy.log 2>&1 || {
     grep -E 'error:|warning:' build/clang-tidy.log | sort -u | head -50
