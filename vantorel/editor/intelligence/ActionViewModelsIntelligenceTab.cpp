@@ -26,11 +26,11 @@ Status ActionItemViewModelIntelligenceTab::GetCurrentStatus() const {
                                                             : Status::Start;
 }
 
-Platform::Value ActionItemViewModelIntelligenceTab::GetProperty(std::string_view name) const {
-    if (name == "TypeName") {
-        return Platform::Value::From(GetTypeName());
-    }
-    return {};
+ItemPropertyTable ActionItemViewModelIntelligenceTab::GetOwnProperties() const {
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&ActionItemViewModelIntelligenceTab::GetTypeName>("TypeName"),
+    };
+    return properties;
 }
 
 void ActionItemViewModelIntelligenceTab::OnItemAdded() {
@@ -40,10 +40,7 @@ void ActionItemViewModelIntelligenceTab::OnItemAdded() {
     ActionItemViewModel* action = source != nullptr ? source->GetItemByModel(GetModel().get()) : nullptr;
     actionViewModel_ = action;
     if (action != nullptr) {
-        actionPropertyChanged_ = action->PropertyChanged().Subscribe(
-            [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
-                Notify(args.propertyName);
-            });
+        actionPropertyChanged_ = ForwardPropertyChanges(*action);
     }
     decisionContextViewModel_ = list != nullptr ? list->GetDecisionContextViewModel() : nullptr;
 }
@@ -57,7 +54,7 @@ void ActionItemViewModelIntelligenceTab::OnItemRemoved() {
 void ActionItemViewModelIntelligenceTab::OnRegisterModelEvents(const ModelPtr& model) {
     if (IsRuntime() && model->GetRuntime()) {
         runtimeStatusChanged_ = model->GetRuntime()->StatusChanged.Subscribe(
-            [this](Status status) { statusChanged_.Raise(IsMatchContext() ? status : Status::Start); });
+            [this](Status status) { RaiseStatusChanged(IsMatchContext() ? status : Status::Start); });
     }
 }
 

@@ -2,17 +2,14 @@
 
 #include "vantorel/decision/models/DecisionModel.h"
 #include "vantorel/decision/models/MemberModels.h"
-#include "vantorel/decision/tasks/TaskStatus.h"
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
-#include "vantorel/platform/toolkit/DataBinding.h"
 #include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Vantorel::Cognara::UI {
@@ -27,17 +24,15 @@ class DecisionItemViewModelIntelligenceTab;
 /// over the same model (its property changes are passed on), with the task's live status while the
 /// decision runs as that maker's state.
 class ActionItemViewModelIntelligenceTab final
-    : public BaseItemViewModel<ActionModel, ActionListViewModelIntelligenceTab>,
-      public virtual Common::UI::ITypeNameViewModel,
-      public IStatusViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public StatusRowViewModel<ActionModel, ActionListViewModelIntelligenceTab>,
+      public virtual Common::UI::ITypeNameViewModel {
 public:
     /// The name of the action's runtime class; "None" without a model or type.
     [[nodiscard]] std::string GetTypeName() const override;
     /// The task's status while the decision runs as this row's maker's state, else Start.
+    /// StatusChanged follows it in runtime mode only, with Start while the decision runs for another
+    /// maker.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    /// Followed in runtime mode only; Start while the decision runs for another maker.
-    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
 
     /// The Decision tab's item over the same model; null out of a list.
     [[nodiscard]] ActionItemViewModel* GetActionViewModel() const { return actionViewModel_.Get(); }
@@ -45,12 +40,9 @@ public:
         return decisionContextViewModel_.Get();
     }
 
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
-
 protected:
+    /// The read-only "TypeName".
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnItemAdded() override;
     void OnItemRemoved() override;
     void OnRegisterModelEvents(const ModelPtr& model) override;
@@ -61,7 +53,6 @@ private:
 
     Platform::Handle<DecisionContextViewModel> decisionContextViewModel_;
     Platform::Handle<ActionItemViewModel> actionViewModel_;
-    Platform::Event<Status> statusChanged_;
     Platform::Subscription actionPropertyChanged_;
     Platform::Subscription runtimeStatusChanged_;
 };

@@ -17,11 +17,10 @@ ConsiderationItemViewModelIntelligenceTab::ConsiderationItemViewModelIntelligenc
 ConsiderationItemViewModelIntelligenceTab::~ConsiderationItemViewModelIntelligenceTab() = default;
 
 const std::string& ConsiderationItemViewModelIntelligenceTab::GetName() const {
-    static const std::string none = "None";
     if (const ConsiderationItemViewModel* consideration = considerationViewModel_.Get()) {
         return consideration->GetName();
     }
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
+    return NamedStatusRowViewModel::GetName();
 }
 
 void ConsiderationItemViewModelIntelligenceTab::SetName(const std::string& name) {
@@ -62,28 +61,21 @@ Status ConsiderationItemViewModelIntelligenceTab::GetCurrentStatus() const {
 }
 
 Platform::Value ConsiderationItemViewModelIntelligenceTab::GetProperty(std::string_view name) const {
-    using Platform::Value;
-    if (name == "Name") {
-        return Value::From(GetName());
-    }
-    if (name == "InputName") {
-        return Value::From(GetInputName());
-    }
-    if (name == "InputNormalizationName") {
-        return Value::From(GetInputNormalizationName());
+    if (Platform::Value served = NamedStatusRowViewModel::GetProperty(name); !served.IsEmpty()) {
+        return served;
     }
     // What else the Consideration tab's item notifies is read where it is.
     const ConsiderationItemViewModel* consideration = considerationViewModel_.Get();
-    return consideration != nullptr ? consideration->GetProperty(name) : Value();
+    return consideration != nullptr ? consideration->GetProperty(name) : Platform::Value();
 }
 
-bool ConsiderationItemViewModelIntelligenceTab::SetProperty(std::string_view name,
-                                                            const Platform::Value& value) {
-    if (name == "Name" && value.Is<std::string>()) {
-        SetName(value.Get<std::string>());
-        return true;
-    }
-    return false;
+ItemPropertyTable ConsiderationItemViewModelIntelligenceTab::GetOwnProperties() const {
+    using Self = ConsiderationItemViewModelIntelligenceTab;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetInputName>("InputName"),
+        ServeProperty<&Self::GetInputNormalizationName>("InputNormalizationName"),
+    };
+    return properties;
 }
 
 void ConsiderationItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
@@ -98,17 +90,14 @@ void ConsiderationItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
             [this](InputNormalizationItemViewModel* normalization) {
                 inputNormalizationChanged_.Raise(normalization);
             });
-        considerationPropertyChanged_ = consideration->PropertyChanged().Subscribe(
-            [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
-                Notify(args.propertyName);
-            });
+        considerationPropertyChanged_ = ForwardPropertyChanges(*consideration);
     }
     contextViewModel_->SetConsiderationViewModel(consideration);
     contextViewModel_->Init(model);
     contextPropertyChanged_ = contextViewModel_->PropertyChanged().Subscribe(
         [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
             if (args.propertyName == "CurrentStatus") {
-                statusChanged_.Raise(GetCurrentStatus());
+                RaiseStatusChanged(GetCurrentStatus());
             }
         });
 }

@@ -2,13 +2,10 @@
 
 #include "vantorel/decision/models/ConsiderationModel.h"
 #include "vantorel/decision/models/DecisionModel.h"
-#include "vantorel/decision/tasks/TaskStatus.h"
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
-#include "vantorel/platform/toolkit/DataBinding.h"
-#include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,10 +29,7 @@ class InputNormalizationItemViewModel;
 /// tab's item of the same name (its properties and events are passed on), with its record of the last
 /// pass for this row, whose status colours the name cell.
 class ConsiderationItemViewModelIntelligenceTab final
-    : public BaseItemViewModel<ConsiderationModel, ConsiderationListViewModelIntelligenceTab>,
-      public virtual Common::UI::INameViewModel,
-      public IStatusViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public NamedStatusRowViewModel<ConsiderationModel, ConsiderationListViewModelIntelligenceTab> {
 public:
     ConsiderationItemViewModelIntelligenceTab();
     ~ConsiderationItemViewModelIntelligenceTab() override;
@@ -57,10 +51,9 @@ public:
     [[nodiscard]] InputItemViewModel* GetInput() const;
 
     /// The record's status as a task status of the same number: Start, Success (scored) or Aborted
-    /// (discarded, also for the empty record).
+    /// (discarded, also for the empty record). StatusChanged is raised after every refresh of the
+    /// record.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    /// Raised after every refresh of the record.
-    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
     /// The Consideration tab item's events, passed on with the same payload.
     [[nodiscard]] Platform::Event<InputItemViewModel*>& InputChanged() { return inputChanged_; }
     [[nodiscard]] Platform::Event<InputNormalizationItemViewModel*>& InputNormalizationChanged() {
@@ -79,13 +72,12 @@ public:
         return considerationViewModel_.Get();
     }
 
+    /// "Name", "InputName" and "InputNormalizationName"; what else the Consideration tab's item
+    /// notifies is read from it. Only "Name" is written.
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
 
 protected:
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnInit(const ModelPtr& model) override;
     void OnDeinit() override;
     void OnModelChanged(const ModelPtr& newModel) override;
@@ -99,7 +91,6 @@ private:
     Platform::Handle<ConsiderationItemViewModel> considerationViewModel_;
     Platform::Event<InputItemViewModel*> inputChanged_;
     Platform::Event<InputNormalizationItemViewModel*> inputNormalizationChanged_;
-    Platform::Event<Status> statusChanged_;
     Platform::Subscription considerationInputChanged_;
     Platform::Subscription considerationNormalizationChanged_;
     Platform::Subscription considerationPropertyChanged_;
