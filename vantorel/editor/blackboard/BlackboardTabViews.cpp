@@ -100,15 +100,8 @@ void VariableView::OnEnableRuntimeMode() {
 // ---- VariableListView
 
 void VariableListView::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    BlackboardTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (VariableViewModel* selected = GetSelectedItem()) {
-        subView->ShowVariableView(selected);
-    } else {
-        subView->HideVariableView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &BlackboardTabSubView::ShowVariableView,
+                       &BlackboardTabSubView::HideVariableView);
 }
 
 std::unique_ptr<VariableListView::NameCell> VariableListView::MakeCellName() {

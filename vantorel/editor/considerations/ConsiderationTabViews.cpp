@@ -7,16 +7,9 @@ std::unique_ptr<ConsiderationListView::NameCell> ConsiderationListView::MakeCell
 }
 
 void ConsiderationListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
-    ConsiderationTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    auto* selected = items.empty() ? nullptr : dynamic_cast<ConsiderationItemViewModel*>(items.front());
-    if (selected != nullptr) {
-        subView->ShowEditorView(selected);
-    } else {
-        subView->HideEditorView();
-    }
+    ShowSelectedDetail(GetSubView(),
+                       items.empty() ? nullptr : dynamic_cast<ConsiderationItemViewModel*>(items.front()),
+                       &ConsiderationTabSubView::ShowEditorView, &ConsiderationTabSubView::HideEditorView);
 }
 
 void ConsiderationTabSubView::OnLoadVisualAssetFailed() {

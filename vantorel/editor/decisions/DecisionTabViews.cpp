@@ -204,15 +204,8 @@ std::unique_ptr<DecisionListView::NameCell> DecisionListView::MakeCellName() {
 
 void DecisionListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
     MainBasicListView::OnSelectionChanged(items);
-    DecisionTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (DecisionItemViewModel* selected = GetSelectedItem()) {
-        subView->ShowDecisionView(selected);
-    } else {
-        subView->HideDecisionView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &DecisionTabSubView::ShowDecisionView,
+                       &DecisionTabSubView::HideDecisionView);
 }
 
 void DecisionItemCreatorView::OnItemAdded(DecisionItemViewModel* item) {

@@ -105,15 +105,8 @@ void DecisionMakerListView::BindCellScore(Platform::Toolkit::Element& element, s
 }
 
 void DecisionMakerListView::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    IntelligenceTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (DecisionMakerItemViewModel* selected = GetSelectedItem()) {
-        subView->ShowDecisionMakerView(selected);
-    } else {
-        subView->HideDecisionMakerView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &IntelligenceTabSubView::ShowDecisionMakerView,
+                       &IntelligenceTabSubView::HideDecisionMakerView);
 }
 
 namespace {

@@ -65,15 +65,8 @@ void DecisionListViewIntelligenceTab::BindCellScore(Platform::Toolkit::Element& 
 }
 
 void DecisionListViewIntelligenceTab::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    DecisionMakerSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (DecisionItemViewModelIntelligenceTab* selected = GetSelectedItem()) {
-        subView->ShowDecisionView(selected);
-    } else {
-        subView->HideDecisionView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &DecisionMakerSubView::ShowDecisionView,
+                       &DecisionMakerSubView::HideDecisionView);
 }
 
 DecisionItemCreatorViewIntelligenceTab::DecisionItemCreatorViewIntelligenceTab()

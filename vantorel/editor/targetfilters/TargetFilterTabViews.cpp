@@ -24,16 +24,9 @@ std::unique_ptr<TargetFilterListView::NameCell> TargetFilterListView::MakeCellNa
 }
 
 void TargetFilterListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
-    TargetFilterTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    auto* selected = items.empty() ? nullptr : dynamic_cast<TargetFilterItemViewModel*>(items.front());
-    if (selected != nullptr) {
-        subView->ShowEditorView(selected);
-    } else {
-        subView->HideEditorView();
-    }
+    ShowSelectedDetail(GetSubView(),
+                       items.empty() ? nullptr : dynamic_cast<TargetFilterItemViewModel*>(items.front()),
+                       &TargetFilterTabSubView::ShowEditorView, &TargetFilterTabSubView::HideEditorView);
 }
 
 TargetFilterItemCreatorView::TargetFilterItemCreatorView() {
