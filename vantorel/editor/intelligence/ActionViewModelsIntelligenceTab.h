@@ -3,6 +3,7 @@
 #include "vantorel/decision/models/DecisionModel.h"
 #include "vantorel/decision/models/MemberModels.h"
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/intelligence/MirrorListViewModel.h"
 #include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
@@ -58,21 +59,15 @@ private:
 };
 
 /// A decision's actions as a decision maker's row shows them: a mirror of the Decision tab's action
-/// list of the same decision. It follows that list's adds, removes and moves and never writes the
-/// model: adding, removing and renaming through it are refused.
+/// list of the same decision.
 class ActionListViewModelIntelligenceTab final
-    : public BaseListViewModel<DecisionModel, ActionModel, ActionItemViewModelIntelligenceTab> {
+    : public MirrorListViewModel<
+          BaseListViewModel<DecisionModel, ActionModel, ActionItemViewModelIntelligenceTab>,
+          ActionItemViewModelIntelligenceTab, ActionListViewModel, ActionItemViewModel> {
 public:
-    /// Keeps the owning decision row, then initialises with its model.
-    void Init(std::shared_ptr<DecisionModel> model, DecisionItemViewModelIntelligenceTab* decision);
-    using BaseListViewModel::Init;
-
     /// The list mirrored; none stops following. The owning row sets it before Init.
-    void SetListViewModel(ActionListViewModel* source);
-    [[nodiscard]] ActionListViewModel* GetListViewModel() const { return listViewModel_.Get(); }
-    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
-        return decisionViewModel_.Get();
-    }
+    void SetListViewModel(ActionListViewModel* source) { SetSource(source); }
+    [[nodiscard]] ActionListViewModel* GetListViewModel() const { return GetSource(); }
     /// The owning row's pass result: every action shows the decision's target.
     [[nodiscard]] DecisionContextViewModel* GetDecisionContextViewModel() const;
 
@@ -81,23 +76,12 @@ public:
     [[nodiscard]] ItemEvent& ItemMirrored() { return itemMirrored_; }
 
     [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
-    bool TryRenameItem(ActionItemViewModelIntelligenceTab* item, const std::string& newName) override;
-    using BaseListViewModel::TryRenameItem;
 
 protected:
-    void OnDeinit() override;
-    bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override;
-    bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override;
+    void OnSourceItemAdded(ActionItemViewModel* item) override;
+    void OnSourceItemRemoved(ActionItemViewModel* item) override;
 
 private:
-    void OnSourceItemAdded(ActionItemViewModel* item);
-    void OnSourceItemRemoved(ActionItemViewModel* item);
-
-    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
-    Platform::Handle<ActionListViewModel> listViewModel_;
-    Platform::Subscription sourceItemIndexChanged_;
-    Platform::Subscription sourceItemAdded_;
-    Platform::Subscription sourceItemRemoved_;
     ItemEvent itemMirrored_;
 };
 

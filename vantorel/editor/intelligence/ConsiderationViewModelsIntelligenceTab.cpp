@@ -134,34 +134,6 @@ void ConsiderationItemViewModelIntelligenceTab::OnItemRemoved() {
     contextViewModel_->SetDecisionContextViewModel(nullptr);
 }
 
-void ConsiderationListViewModelIntelligenceTab::Init(std::shared_ptr<DecisionModel> model,
-                                                     DecisionItemViewModelIntelligenceTab* decision) {
-    decisionViewModel_ = decision;
-    Init(std::move(model));
-}
-
-void ConsiderationListViewModelIntelligenceTab::SetListViewModelDecisionTab(
-    ConsiderationListViewModelDecisionTab* source) {
-    if (source == listViewModelDecisionTab_.Get()) {
-        return;
-    }
-    sourceItemIndexChanged_.Reset();
-    sourceItemAdded_.Reset();
-    sourceItemRemoved_.Reset();
-    listViewModelDecisionTab_ = source;
-    if (source == nullptr) {
-        return;
-    }
-    sourceItemIndexChanged_ =
-        source->ItemIndexChanged().Subscribe([this](std::int32_t sourceIndex, std::int32_t destIndex) {
-            HandleItemIndexChanged(sourceIndex, destIndex);
-        });
-    sourceItemAdded_ = source->ItemAdded().Subscribe(
-        [this](ConsiderationItemViewModelDecisionTab* item) { OnSourceItemAdded(item); });
-    sourceItemRemoved_ = source->ItemRemoved().Subscribe(
-        [this](ConsiderationItemViewModelDecisionTab* item) { OnSourceItemRemoved(item); });
-}
-
 ConsiderationListViewModel* ConsiderationListViewModelIntelligenceTab::GetListViewModel() const {
     CognaraViewModel* root = GetRootViewModel();
     return root != nullptr ? &root->GetConsiderationListViewModel() : nullptr;
@@ -179,40 +151,15 @@ bool ConsiderationListViewModelIntelligenceTab::Contains(const std::string& name
     return model && model->HasConsideration(name);
 }
 
-bool ConsiderationListViewModelIntelligenceTab::TryRenameItem(
-    ConsiderationItemViewModelIntelligenceTab* /*item*/, const std::string& /*newName*/) {
-    return false;
-}
-
-void ConsiderationListViewModelIntelligenceTab::OnDeinit() {
-    NameListViewModel::OnDeinit();
-    decisionViewModel_.Reset();
-}
-
-bool ConsiderationListViewModelIntelligenceTab::TryAddModelWithoutRecord(const ItemModelPtr& /*model*/,
-                                                                         std::int32_t /*index*/) {
-    return false;
-}
-
-bool ConsiderationListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const ItemModelPtr& /*model*/) {
-    return false;
-}
-
 bool ConsiderationListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const std::string& /*name*/,
                                                                             const ItemModelPtr& /*model*/) {
     return false;
 }
 
+// At the source's place: the mirror keeps the scoring order.
 void ConsiderationListViewModelIntelligenceTab::OnSourceItemAdded(
     ConsiderationItemViewModelDecisionTab* item) {
-    if (item == nullptr || !item->GetModel()) {
-        return;
-    }
-    // At the source's place: the mirror keeps the scoring order.
-    const auto count = static_cast<std::int32_t>(GetItems().size());
-    const std::int32_t index = item->GetIndex();
-    ConsiderationItemViewModelIntelligenceTab* created = nullptr;
-    TryCreateItemWithoutModel(item->GetModel(), index < 0 ? count : std::min(index, count), created);
+    MirrorSourceItem(item);
 }
 
 // By the model first: a name may be changing while the reference goes.

@@ -3,6 +3,7 @@
 #include "vantorel/decision/models/ConsiderationModel.h"
 #include "vantorel/decision/models/DecisionModel.h"
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/intelligence/MirrorListViewModel.h"
 #include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
@@ -98,47 +99,29 @@ private:
 };
 
 /// A decision's considerations as a decision maker's row shows them: a mirror of the Decision tab's
-/// consideration references of the same decision, in scoring order. It follows that list's adds,
-/// removes and moves and never writes the model: adding and removing through it are refused.
+/// consideration references of the same decision, in scoring order.
 class ConsiderationListViewModelIntelligenceTab final
-    : public NameListViewModel<DecisionModel, ConsiderationModel, ConsiderationItemViewModelIntelligenceTab> {
+    : public MirrorListViewModel<
+          NameListViewModel<DecisionModel, ConsiderationModel, ConsiderationItemViewModelIntelligenceTab>,
+          ConsiderationItemViewModelIntelligenceTab, ConsiderationListViewModelDecisionTab,
+          ConsiderationItemViewModelDecisionTab> {
 public:
-    /// Keeps the owning decision row, then initialises with its model.
-    void Init(std::shared_ptr<DecisionModel> model, DecisionItemViewModelIntelligenceTab* decision);
-    using NameListViewModel::Init;
-
     /// The list mirrored; none stops following. The owning row sets it before Init.
-    void SetListViewModelDecisionTab(ConsiderationListViewModelDecisionTab* source);
+    void SetListViewModelDecisionTab(ConsiderationListViewModelDecisionTab* source) { SetSource(source); }
     [[nodiscard]] ConsiderationListViewModelDecisionTab* GetListViewModelDecisionTab() const {
-        return listViewModelDecisionTab_.Get();
-    }
-    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
-        return decisionViewModel_.Get();
+        return GetSource();
     }
     /// The root's consideration list; null without a root.
     [[nodiscard]] ConsiderationListViewModel* GetListViewModel() const;
 
     [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
     [[nodiscard]] bool Contains(const std::string& name) const override;
-    /// Refused: names belong to the Consideration tab.
-    bool TryRenameItem(ConsiderationItemViewModelIntelligenceTab* item, const std::string& newName) override;
-    using NameListViewModel::TryRenameItem;
 
 protected:
-    void OnDeinit() override;
-    bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override;
-    bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override;
+    using MirrorListViewModel::TryRemoveModelWithoutRecord;
     bool TryRemoveModelWithoutRecord(const std::string& name, const ItemModelPtr& model) override;
-
-private:
-    void OnSourceItemAdded(ConsiderationItemViewModelDecisionTab* item);
-    void OnSourceItemRemoved(ConsiderationItemViewModelDecisionTab* item);
-
-    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
-    Platform::Handle<ConsiderationListViewModelDecisionTab> listViewModelDecisionTab_;
-    Platform::Subscription sourceItemIndexChanged_;
-    Platform::Subscription sourceItemAdded_;
-    Platform::Subscription sourceItemRemoved_;
+    void OnSourceItemAdded(ConsiderationItemViewModelDecisionTab* item) override;
+    void OnSourceItemRemoved(ConsiderationItemViewModelDecisionTab* item) override;
 };
 
 } // namespace Vantorel::Cognara::UI
