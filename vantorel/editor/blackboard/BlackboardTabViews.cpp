@@ -1,5 +1,6 @@
 #include "vantorel/editor/blackboard/BlackboardTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/platform/reflection/TypeOf.h"
 #include "vantorel/ui/views/BaseView.h"
@@ -21,16 +22,11 @@ BlackboardTabSubView::BlackboardTabSubView() {
 }
 
 void BlackboardTabSubView::ShowVariableView(VariableViewModel* viewModel) {
-    if (VariableView* view = GetVariableView()) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(GetVariableView(), viewModel);
 }
 
 void BlackboardTabSubView::HideVariableView() {
-    if (VariableView* view = GetVariableView()) {
-        view->Show(false);
-    }
+    HideDetail(GetVariableView());
 }
 
 void BlackboardTabSubView::OnRootViewChanged(CognaraView* rootView) {

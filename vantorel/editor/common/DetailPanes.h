@@ -10,6 +10,35 @@
 // returned for the caller to keep and bind.
 namespace Vantorel::Cognara::UI {
 
+/// Shows the detail pane `view` over `viewModel`; nothing without the pane.
+template <class TView, class TViewModel>
+void ShowDetail(TView* view, TViewModel* viewModel) {
+    if (view != nullptr) {
+        view->Show(true);
+        view->UpdateView(viewModel);
+    }
+}
+
+/// Shows the split view `view` with its main view over `viewModel`; nothing without the split view.
+template <class TSplitView, class TViewModel>
+void ShowSplitDetail(TSplitView* view, TViewModel* viewModel) {
+    if (view == nullptr) {
+        return;
+    }
+    view->Show(true);
+    if (auto* mainView = view->GetMainView()) {
+        mainView->UpdateView(viewModel);
+    }
+}
+
+/// Hides the detail pane `view`; nothing without the pane.
+template <class TView>
+void HideDetail(TView* view) {
+    if (view != nullptr) {
+        view->Show(false);
+    }
+}
+
 /// "Edit", 100 pixels wide, centred in a row of its own 20 pixels below what comes before.
 Platform::Toolkit::Button& AddEditButton(Platform::Toolkit::Element& parent, float leftMargin);
 

@@ -1,5 +1,6 @@
 #include "vantorel/editor/considerations/ConsiderationTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 namespace Vantorel::Cognara::UI {
 
 std::unique_ptr<ConsiderationListView::NameCell> ConsiderationListView::MakeCellName() {
@@ -20,16 +21,11 @@ void ConsiderationTabSubView::OnLoadVisualAssetFailed() {
 }
 
 void ConsiderationTabSubView::ShowEditorView(ConsiderationItemViewModel* viewModel) {
-    if (ConsiderationView* view = considerationView_.Get()) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(considerationView_.Get(), viewModel);
 }
 
 void ConsiderationTabSubView::HideEditorView() {
-    if (ConsiderationView* view = considerationView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(considerationView_.Get());
 }
 
 void ConsiderationTabSubView::OnRootViewChanged(CognaraView* rootView) {

@@ -267,37 +267,25 @@ void DecisionSubView::ShowTargetFilterEditorView(TargetFilterItemViewModelDecisi
 void DecisionSubView::ShowConsiderationView(ConsiderationItemViewModelDecisionTab* item) {
     HideTargetFilterEditorView();
     HideActionEditorView();
-    if (auto* view = considerationView_.Get()) {
-        view->Show(true);
-        view->UpdateView(item);
-    }
+    ShowDetail(considerationView_.Get(), item);
 }
 
 void DecisionSubView::ShowActionEditorView(ActionItemViewModel* item) {
     HideTargetFilterEditorView();
     HideConsiderationView();
-    if (auto* view = actionEditorView_.Get()) {
-        view->Show(true);
-        view->UpdateView(item);
-    }
+    ShowDetail(actionEditorView_.Get(), item);
 }
 
 void DecisionSubView::HideTargetFilterEditorView() {
-    if (auto* view = targetFilterView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(targetFilterView_.Get());
 }
 
 void DecisionSubView::HideConsiderationView() {
-    if (auto* view = considerationView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(considerationView_.Get());
 }
 
 void DecisionSubView::HideActionEditorView() {
-    if (auto* view = actionEditorView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(actionEditorView_.Get());
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -1,5 +1,6 @@
 #include "vantorel/editor/decisions/DecisionTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/root/CognaraView.h"
@@ -182,18 +183,11 @@ void DecisionTabSubView::OnRootViewChanged(CognaraView* root) {
 }
 
 void DecisionTabSubView::ShowDecisionView(DecisionItemViewModel* item) {
-    if (auto* view = decisionView_.Get()) {
-        view->Show(true);
-        if (DecisionMainView* main = view->GetMainView()) {
-            main->UpdateView(item);
-        }
-    }
+    ShowSplitDetail(decisionView_.Get(), item);
 }
 
 void DecisionTabSubView::HideDecisionView() {
-    if (auto* view = decisionView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(decisionView_.Get());
 }
 
 // ---- The decision list

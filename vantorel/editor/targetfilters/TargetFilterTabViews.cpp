@@ -1,6 +1,7 @@
 #include "vantorel/editor/targetfilters/TargetFilterTabViews.h"
 
 #include "vantorel/decision/scoring/TargetFilter.h"
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/TypeChoiceOrder.h"
 #include "vantorel/platform/reflection/TypeOf.h"
@@ -110,16 +111,11 @@ void TargetFilterTabSubView::OnLoadVisualAssetFailed() {
 }
 
 void TargetFilterTabSubView::ShowEditorView(TargetFilterItemViewModel* viewModel) {
-    if (TargetFilterView* view = targetFilterView_.Get()) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(targetFilterView_.Get(), viewModel);
 }
 
 void TargetFilterTabSubView::HideEditorView() {
-    if (TargetFilterView* view = targetFilterView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(targetFilterView_.Get());
 }
 
 void TargetFilterTabSubView::OnRootViewChanged(CognaraView* rootView) {
