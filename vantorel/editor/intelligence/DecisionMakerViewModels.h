@@ -25,9 +25,9 @@ public:
     /// Recorded as "DecisionMakerViewModel Name Changed: <name>"; the container entry is the list's.
     void SetName(const std::string& name) override;
 
-    /// The runtime decision maker's status, read now; Start without a model.
+    /// The runtime decision maker's status, read now; Start without a model. StatusChanged follows
+    /// its changes in runtime mode only.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    // StatusChanged: the runtime decision maker's status changes, followed in runtime mode only.
     /// Raised after this maker's pass record changed, with it.
     [[nodiscard]] Platform::Event<const DecisionMakerContext&>& ContextChanged() { return contextChanged_; }
 
