@@ -4,14 +4,11 @@
 
 #include "vantorel/common/blackboard/Blackboard.h"
 #include "vantorel/common/blackboard/Variables.h"
-#include "vantorel/common/math/Float3.h"
-#include "vantorel/common/world/IEntityHandler.h"
 #include "vantorel/decision/Registration.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
 #include "vantorel/platform/scene/SceneObject.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdio>
 
 namespace Vantorel::Cognara::UI::Fixtures {
@@ -21,6 +18,18 @@ namespace {
 constexpr const char* LibraryDistanceType = "Vantorel.Cognara.Lib.DistanceToTargetInput";
 constexpr const char* CountedDistanceType = "Tests.Editor.CountedDistanceInput";
 constexpr float ArenaSize = 50.0f; // units: entities wander over a square this wide
+
+/// The components of `handles` that are still alive, in their order.
+template <class T>
+std::vector<T*> Living(const std::vector<Platform::Handle<T>>& handles) {
+    std::vector<T*> living;
+    for (const Platform::Handle<T>& handle : handles) {
+        if (T* alive = handle.Get()) {
+            living.push_back(alive);
+        }
+    }
+    return living;
+}
 
 void RegisterCountedDistanceInput() {
     static const bool registered = [] {
@@ -34,14 +43,7 @@ void RegisterCountedDistanceInput() {
 
 float CountedDistanceInput::OnGetRawInput(const InputContext& context) {
     ++samples;
-    const Common::IEntityFacade* agent = GetAgentFacade();
-    const Common::IEntityFacade* target = context.GetTargetFacade();
-    if (agent == nullptr || target == nullptr) {
-        return 0.0f;
-    }
-    const Common::Float3 a = agent->GetPosition();
-    const Common::Float3 t = target->GetPosition();
-    return std::hypot(a.x - t.x, a.z - t.z);
+    return DistanceToTargetInput::OnGetRawInput(context);
 }
 
 std::string CountedSkirmishDocument() {
@@ -100,23 +102,11 @@ UtilityEntityController& SkirmishWorld::SpawnProp() {
 }
 
 std::vector<UtilityAgentController*> SkirmishWorld::GetAgents() const {
-    std::vector<UtilityAgentController*> living;
-    for (const auto& agent : agents_) {
-        if (UtilityAgentController* alive = agent.Get()) {
-            living.push_back(alive);
-        }
-    }
-    return living;
+    return Living(agents_);
 }
 
 std::vector<UtilityEntityController*> SkirmishWorld::GetProps() const {
-    std::vector<UtilityEntityController*> living;
-    for (const auto& prop : props_) {
-        if (UtilityEntityController* alive = prop.Get()) {
-            living.push_back(alive);
-        }
-    }
-    return living;
+    return Living(props_);
 }
 
 void SkirmishWorld::Wander() {

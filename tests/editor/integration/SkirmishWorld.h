@@ -3,6 +3,7 @@
 #include "vantorel/decision/components/BrinmoorController.h"
 #include "vantorel/decision/components/UtilityAgentController.h"
 #include "vantorel/decision/components/UtilityEntityComponents.h"
+#include "vantorel/decision/library/LibraryInputs.h"
 #include "vantorel/decision/models/CognaraAsset.h"
 #include "vantorel/decision/scoring/Input.h"
 #include "vantorel/platform/core/Handle.h"
@@ -21,7 +22,7 @@
 namespace Vantorel::Cognara::UI::Fixtures {
 
 /// The skirmish's distance input, counting every fresh sample over all agents.
-class CountedDistanceInput final : public InputOf<float> {
+class CountedDistanceInput final : public Lib::DistanceToTargetInput {
 public:
     static inline std::int64_t samples = 0;
 

@@ -15,8 +15,8 @@ class BasicInputVector3 final : public BasicInput<Platform::Vector3> {};
 class BasicInputVector3Int final : public BasicInput<Platform::Vector3Int> {};
 
 /// The distance between the agent and its target in the horizontal plane; heights do not count.
-/// 0 without a target (or without an agent).
-class DistanceToTargetInput final : public InputOf<float> {
+/// 0 without a target (or without an agent). Not final: a test input may count its samples.
+class DistanceToTargetInput : public InputOf<float> {
 protected:
     float OnGetRawInput(const InputContext& context) override;
 };

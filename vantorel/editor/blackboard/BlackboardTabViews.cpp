@@ -1,5 +1,6 @@
 #include "vantorel/editor/blackboard/BlackboardTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/platform/reflection/TypeOf.h"
 #include "vantorel/ui/views/BaseView.h"
@@ -21,16 +22,11 @@ BlackboardTabSubView::BlackboardTabSubView() {
 }
 
 void BlackboardTabSubView::ShowVariableView(VariableViewModel* viewModel) {
-    if (VariableView* view = GetVariableView()) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(GetVariableView(), viewModel);
 }
 
 void BlackboardTabSubView::HideVariableView() {
-    if (VariableView* view = GetVariableView()) {
-        view->Show(false);
-    }
+    HideDetail(GetVariableView());
 }
 
 void BlackboardTabSubView::OnRootViewChanged(CognaraView* rootView) {
@@ -100,15 +96,8 @@ void VariableView::OnEnableRuntimeMode() {
 // ---- VariableListView
 
 void VariableListView::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    BlackboardTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (VariableViewModel* selected = GetSelectedItem()) {
-        subView->ShowVariableView(selected);
-    } else {
-        subView->HideVariableView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &BlackboardTabSubView::ShowVariableView,
+                       &BlackboardTabSubView::HideVariableView);
 }
 
 std::unique_ptr<VariableListView::NameCell> VariableListView::MakeCellName() {

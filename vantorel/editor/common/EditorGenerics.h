@@ -46,6 +46,22 @@ template <class T>
     return name.empty() ? none : name;
 }
 
+/// What a list does when its selection changes: shows the selected item in its sub view's detail
+/// pane through `show`, or hides that pane through `hide` when nothing is selected. Nothing without a
+/// sub view.
+template <class TSubView, class TItem, class TShown>
+void ShowSelectedDetail(TSubView* subView, TItem* selected, void (TSubView::*show)(TShown*),
+                        void (TSubView::*hide)()) {
+    if (subView == nullptr) {
+        return;
+    }
+    if (selected != nullptr) {
+        (subView->*show)(selected);
+    } else {
+        (subView->*hide)();
+    }
+}
+
 /// An item of one of the editor's lists. Besides fixing the root it gives every item the one way its
 /// setters change a model: RecordChange.
 template <class TItemModel, class TListViewModel>

@@ -1,5 +1,6 @@
 #include "vantorel/editor/considerations/ConsiderationEditorViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/platform/toolkit/Containers.h"
@@ -14,78 +15,12 @@ using Common::UI::Extensions::ElementExtension;
 using Platform::Toolkit::BindingMode;
 using Platform::Toolkit::ChangeEvent;
 
-// InputValueViewConsiderationTab
-
-void InputValueViewConsiderationTab::OnRefreshView(ConsiderationItemViewModel* viewModel) {
-    CognaraViewMemberOf::OnRefreshView(viewModel);
-    RemoveValueField();
-    CreateValueField(viewModel->GetInputViewModel());
-}
-
-void InputValueViewConsiderationTab::OnResetView() {
-    CognaraViewMemberOf::OnResetView();
-    RemoveValueField();
-}
-
-void InputValueViewConsiderationTab::OnEnableEditMode() {
-    CognaraViewMemberOf::OnEnableEditMode();
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        field->SetValueDataBinding("RawInput", BindingMode::TwoWay);
-        field->SetEnabled(true);
-    }
-}
-
-void InputValueViewConsiderationTab::OnEnableRuntimeMode() {
-    CognaraViewMemberOf::OnEnableRuntimeMode();
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        if (Platform::Toolkit::Element* control = field->GetValueFieldConcrete()) {
-            control->ClearBindings();
-        }
-        field->SetEnabled(false);
-    }
-}
-
-void InputValueViewConsiderationTab::OnRegisterViewModelEvents(ConsiderationItemViewModel* viewModel) {
-    CognaraViewMemberOf::OnRegisterViewModelEvents(viewModel);
-    inputChanged_ = viewModel->InputChanged().Subscribe([this](InputItemViewModel* input) {
-        RemoveValueField();
-        CreateValueField(input);
-        UpdateRuntimeMode();
-    });
-}
-
-void InputValueViewConsiderationTab::OnUnregisterViewModelEvents(ConsiderationItemViewModel* viewModel) {
-    CognaraViewMemberOf::OnUnregisterViewModelEvents(viewModel);
-    inputChanged_.Reset();
-}
-
-void InputValueViewConsiderationTab::CreateValueField(const InputItemViewModel* input) {
-    if (input == nullptr) {
-        return;
-    }
-    auto field = Common::UI::CreateView<Common::UI::ValueField>(input->GetValueType(), false, "Value");
-    if (!field->IsValid()) {
-        return;
-    }
-    field->SetEnabled(false);
-    valueField_ = &Add(std::move(field));
-}
-
-void InputValueViewConsiderationTab::RemoveValueField() {
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        field->RemoveFromParent();
-    }
-    valueField_.Reset();
-}
-
 // InputViewConsiderationTab
 
 void InputViewConsiderationTab::OnLoadVisualAssetFailed() {
     CognaraViewMemberOf::OnLoadVisualAssetFailed();
     auto& foldout = Add(std::make_unique<Platform::Toolkit::Foldout>("Input"));
-    auto inputField = std::make_unique<Platform::Toolkit::TextField>("Name");
-    inputField->SetEnabled(false);
-    inputField_ = &foldout.Add(std::move(inputField));
+    inputField_ = &AddReadOnlyTextField(foldout, "Name");
     inputValueView_ = &foldout.Add(Common::UI::CreateView<InputValueViewConsiderationTab>());
 }
 
@@ -145,10 +80,7 @@ void InputNormalizationViewConsiderationTab::OnLoadVisualAssetFailed() {
         }
     });
     inputNormalizationField_ = &foldout.Add(std::move(field));
-    auto normalizedInputField = std::make_unique<Platform::Toolkit::FloatField>(
-        "Normalized Input", Common::UI::ValueField::MaxLength);
-    normalizedInputField->SetEnabled(false);
-    normalizedInputField_ = &foldout.Add(std::move(normalizedInputField));
+    normalizedInputField_ = &AddNormalizedInputField(foldout);
     auto& inputView = Add(Common::UI::CreateView<InputViewConsiderationTab>());
     inputView.GetStyle().marginTop = 5.0f;
     inputView_ = &inputView;

@@ -3,6 +3,7 @@
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ItemChoiceField.h"
 #include "vantorel/editor/considerations/ConsiderationViewModels.h"
+#include "vantorel/editor/inputs/InputValueView.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/platform/core/Event.h"
@@ -17,25 +18,11 @@ namespace Vantorel::Cognara::UI {
 
 /// The raw value of the input behind a consideration's normalization: editable and two-way bound in
 /// edit mode, disabled and unbound on a running copy; nothing for a value type without a control.
-class InputValueViewConsiderationTab final : public CognaraViewMemberOf<ConsiderationItemViewModel> {
-public:
-    /// Null while there is no input or its value type has no control.
-    [[nodiscard]] Common::UI::ValueField* GetValueField() const { return valueField_.Get(); }
-
+class InputValueViewConsiderationTab final : public EditableInputValueView<ConsiderationItemViewModel> {
 protected:
-    void OnRefreshView(ConsiderationItemViewModel* viewModel) override;
-    void OnResetView() override;
-    void OnEnableEditMode() override;
-    void OnEnableRuntimeMode() override;
-    void OnRegisterViewModelEvents(ConsiderationItemViewModel* viewModel) override;
-    void OnUnregisterViewModelEvents(ConsiderationItemViewModel* viewModel) override;
-
-private:
-    void CreateValueField(const InputItemViewModel* input);
-    void RemoveValueField();
-
-    Platform::Handle<Common::UI::ValueField> valueField_;
-    Platform::Subscription inputChanged_;
+    [[nodiscard]] const InputItemViewModel* GetInput(ConsiderationItemViewModel& viewModel) const override {
+        return viewModel.GetInputViewModel();
+    }
 };
 
 /// The input behind a consideration's normalization: its name and its raw value.

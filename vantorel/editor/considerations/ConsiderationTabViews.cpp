@@ -1,5 +1,6 @@
 #include "vantorel/editor/considerations/ConsiderationTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 namespace Vantorel::Cognara::UI {
 
 std::unique_ptr<ConsiderationListView::NameCell> ConsiderationListView::MakeCellName() {
@@ -7,16 +8,9 @@ std::unique_ptr<ConsiderationListView::NameCell> ConsiderationListView::MakeCell
 }
 
 void ConsiderationListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
-    ConsiderationTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    auto* selected = items.empty() ? nullptr : dynamic_cast<ConsiderationItemViewModel*>(items.front());
-    if (selected != nullptr) {
-        subView->ShowEditorView(selected);
-    } else {
-        subView->HideEditorView();
-    }
+    ShowSelectedDetail(GetSubView(),
+                       items.empty() ? nullptr : dynamic_cast<ConsiderationItemViewModel*>(items.front()),
+                       &ConsiderationTabSubView::ShowEditorView, &ConsiderationTabSubView::HideEditorView);
 }
 
 void ConsiderationTabSubView::OnLoadVisualAssetFailed() {
@@ -27,16 +21,11 @@ void ConsiderationTabSubView::OnLoadVisualAssetFailed() {
 }
 
 void ConsiderationTabSubView::ShowEditorView(ConsiderationItemViewModel* viewModel) {
-    if (ConsiderationView* view = considerationView_.Get()) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(considerationView_.Get(), viewModel);
 }
 
 void ConsiderationTabSubView::HideEditorView() {
-    if (ConsiderationView* view = considerationView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(considerationView_.Get());
 }
 
 void ConsiderationTabSubView::OnRootViewChanged(CognaraView* rootView) {

@@ -1,5 +1,6 @@
 #include "vantorel/editor/decisions/DecisionDetailViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/ui/views/BaseView.h"
@@ -14,37 +15,13 @@ namespace Vantorel::Cognara::UI {
 using Common::UI::Extensions::ElementExtension;
 using Platform::Toolkit::BindingMode;
 
-namespace {
-
-constexpr float EditButtonWidth = 100.0f;
-constexpr std::int32_t NumberMaxLength = 1000;
-
-/// "Edit", 100 pixels wide, centred in a row of its own.
-Platform::Toolkit::Button& AddEditButton(Platform::Toolkit::Element& parent, float leftMargin) {
-    auto& row = parent.Add(std::make_unique<Platform::Toolkit::Element>());
-    row.GetStyle().flexDirection = Platform::Toolkit::FlexDirection::Row;
-    row.GetStyle().justifyContent = Platform::Toolkit::Align::Center;
-    row.GetStyle().marginTop = 20.0f;
-    row.GetStyle().marginLeft = leftMargin;
-    auto& button = row.Add(std::make_unique<Platform::Toolkit::Button>("Edit"));
-    button.GetStyle().width = EditButtonWidth;
-    return button;
-}
-
-} // namespace
-
 // ---- The normalization of a referenced consideration
 
 void InputNormalizationViewDecisionTab::OnLoadVisualAssetFailed() {
     CognaraViewMemberOf::OnLoadVisualAssetFailed();
     auto& foldout = Add(std::make_unique<Platform::Toolkit::Foldout>("Input Normalization"));
-    auto& name = foldout.Add(std::make_unique<Platform::Toolkit::TextField>("Type"));
-    name.SetEnabled(false);
-    nameField_ = &name;
-    auto& normalized =
-        foldout.Add(std::make_unique<Platform::Toolkit::FloatField>("Normalized Input", NumberMaxLength));
-    normalized.SetEnabled(false);
-    normalizedInputField_ = &normalized;
+    nameField_ = &AddReadOnlyTextField(foldout, "Type");
+    normalizedInputField_ = &AddNormalizedInputField(foldout);
     auto& input = Add(Common::UI::CreateView<InputViewConsiderationTab>());
     input.GetStyle().marginTop = 5.0f;
     inputView_ = &input;
@@ -115,9 +92,7 @@ void InputNormalizationViewDecisionTab::OnUnregisterViewModelEvents(
 
 void ResponseCurveViewDecisionTab::OnLoadVisualAssetFailed() {
     CognaraViewMemberOf::OnLoadVisualAssetFailed();
-    auto& foldout = Add(std::make_unique<Platform::Toolkit::Foldout>("Response Curve"));
-    foldout.GetContent().GetStyle().alignItems = Platform::Toolkit::Align::Center;
-    graph_ = &foldout.Add(Common::UI::CreateView<Common::UI::InfluenceCurveGraphView>());
+    graph_ = &AddResponseCurveGraph(*this);
 }
 
 void ResponseCurveViewDecisionTab::OnRefreshView(ConsiderationItemViewModelDecisionTab* item) {
@@ -292,37 +267,25 @@ void DecisionSubView::ShowTargetFilterEditorView(TargetFilterItemViewModelDecisi
 void DecisionSubView::ShowConsiderationView(ConsiderationItemViewModelDecisionTab* item) {
     HideTargetFilterEditorView();
     HideActionEditorView();
-    if (auto* view = considerationView_.Get()) {
-        view->Show(true);
-        view->UpdateView(item);
-    }
+    ShowDetail(considerationView_.Get(), item);
 }
 
 void DecisionSubView::ShowActionEditorView(ActionItemViewModel* item) {
     HideTargetFilterEditorView();
     HideConsiderationView();
-    if (auto* view = actionEditorView_.Get()) {
-        view->Show(true);
-        view->UpdateView(item);
-    }
+    ShowDetail(actionEditorView_.Get(), item);
 }
 
 void DecisionSubView::HideTargetFilterEditorView() {
-    if (auto* view = targetFilterView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(targetFilterView_.Get());
 }
 
 void DecisionSubView::HideConsiderationView() {
-    if (auto* view = considerationView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(considerationView_.Get());
 }
 
 void DecisionSubView::HideActionEditorView() {
-    if (auto* view = actionEditorView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(actionEditorView_.Get());
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -1,5 +1,6 @@
 #include "vantorel/editor/decisions/DecisionTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/root/CognaraView.h"
@@ -182,18 +183,11 @@ void DecisionTabSubView::OnRootViewChanged(CognaraView* root) {
 }
 
 void DecisionTabSubView::ShowDecisionView(DecisionItemViewModel* item) {
-    if (auto* view = decisionView_.Get()) {
-        view->Show(true);
-        if (DecisionMainView* main = view->GetMainView()) {
-            main->UpdateView(item);
-        }
-    }
+    ShowSplitDetail(decisionView_.Get(), item);
 }
 
 void DecisionTabSubView::HideDecisionView() {
-    if (auto* view = decisionView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(decisionView_.Get());
 }
 
 // ---- The decision list
@@ -204,15 +198,8 @@ std::unique_ptr<DecisionListView::NameCell> DecisionListView::MakeCellName() {
 
 void DecisionListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
     MainBasicListView::OnSelectionChanged(items);
-    DecisionTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (DecisionItemViewModel* selected = GetSelectedItem()) {
-        subView->ShowDecisionView(selected);
-    } else {
-        subView->HideDecisionView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &DecisionTabSubView::ShowDecisionView,
+                       &DecisionTabSubView::HideDecisionView);
 }
 
 void DecisionItemCreatorView::OnItemAdded(DecisionItemViewModel* item) {

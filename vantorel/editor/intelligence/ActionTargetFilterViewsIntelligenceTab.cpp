@@ -46,15 +46,8 @@ void ActionListViewIntelligenceTab::OnInitSubView(DecisionSubViewIntelligenceTab
 }
 
 void ActionListViewIntelligenceTab::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    DecisionSubViewIntelligenceTab* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (ActionItemViewModelIntelligenceTab* selected = GetSelectedItem()) {
-        subView->ShowActionEditorView(selected);
-    } else {
-        subView->HideActionEditorView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &DecisionSubViewIntelligenceTab::ShowActionEditorView,
+                       &DecisionSubViewIntelligenceTab::HideActionEditorView);
 }
 
 ActionContainerViewIntelligenceTab::ActionContainerViewIntelligenceTab() {
@@ -209,15 +202,8 @@ void TargetFilterListViewIntelligenceTab::OnInitSubView(DecisionSubViewIntellige
 }
 
 void TargetFilterListViewIntelligenceTab::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    DecisionSubViewIntelligenceTab* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (TargetFilterItemViewModelDecisionTab* selected = GetSelectedItem()) {
-        subView->ShowTargetFilterView(selected);
-    } else {
-        subView->HideTargetFilterView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &DecisionSubViewIntelligenceTab::ShowTargetFilterView,
+                       &DecisionSubViewIntelligenceTab::HideTargetFilterView);
 }
 
 TargetFilterContainerViewIntelligenceTab::TargetFilterContainerViewIntelligenceTab() {

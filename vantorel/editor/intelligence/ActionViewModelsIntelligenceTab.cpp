@@ -26,11 +26,11 @@ Status ActionItemViewModelIntelligenceTab::GetCurrentStatus() const {
                                                             : Status::Start;
 }
 
-Platform::Value ActionItemViewModelIntelligenceTab::GetProperty(std::string_view name) const {
-    if (name == "TypeName") {
-        return Platform::Value::From(GetTypeName());
-    }
-    return {};
+ItemPropertyTable ActionItemViewModelIntelligenceTab::GetOwnProperties() const {
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&ActionItemViewModelIntelligenceTab::GetTypeName>("TypeName"),
+    };
+    return properties;
 }
 
 void ActionItemViewModelIntelligenceTab::OnItemAdded() {
@@ -40,10 +40,7 @@ void ActionItemViewModelIntelligenceTab::OnItemAdded() {
     ActionItemViewModel* action = source != nullptr ? source->GetItemByModel(GetModel().get()) : nullptr;
     actionViewModel_ = action;
     if (action != nullptr) {
-        actionPropertyChanged_ = action->PropertyChanged().Subscribe(
-            [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
-                Notify(args.propertyName);
-            });
+        actionPropertyChanged_ = ForwardPropertyChanges(*action);
     }
     decisionContextViewModel_ = list != nullptr ? list->GetDecisionContextViewModel() : nullptr;
 }
@@ -57,7 +54,7 @@ void ActionItemViewModelIntelligenceTab::OnItemRemoved() {
 void ActionItemViewModelIntelligenceTab::OnRegisterModelEvents(const ModelPtr& model) {
     if (IsRuntime() && model->GetRuntime()) {
         runtimeStatusChanged_ = model->GetRuntime()->StatusChanged.Subscribe(
-            [this](Status status) { statusChanged_.Raise(IsMatchContext() ? status : Status::Start); });
+            [this](Status status) { RaiseStatusChanged(IsMatchContext() ? status : Status::Start); });
     }
 }
 
@@ -65,35 +62,8 @@ void ActionItemViewModelIntelligenceTab::OnUnregisterModelEvents(const ModelPtr&
     runtimeStatusChanged_.Reset();
 }
 
-void ActionListViewModelIntelligenceTab::Init(std::shared_ptr<DecisionModel> model,
-                                              DecisionItemViewModelIntelligenceTab* decision) {
-    decisionViewModel_ = decision;
-    Init(std::move(model));
-}
-
-void ActionListViewModelIntelligenceTab::SetListViewModel(ActionListViewModel* source) {
-    if (source == listViewModel_.Get()) {
-        return;
-    }
-    sourceItemIndexChanged_.Reset();
-    sourceItemAdded_.Reset();
-    sourceItemRemoved_.Reset();
-    listViewModel_ = source;
-    if (source == nullptr) {
-        return;
-    }
-    sourceItemIndexChanged_ =
-        source->ItemIndexChanged().Subscribe([this](std::int32_t sourceIndex, std::int32_t destIndex) {
-            HandleItemIndexChanged(sourceIndex, destIndex);
-        });
-    sourceItemAdded_ =
-        source->ItemAdded().Subscribe([this](ActionItemViewModel* item) { OnSourceItemAdded(item); });
-    sourceItemRemoved_ =
-        source->ItemRemoved().Subscribe([this](ActionItemViewModel* item) { OnSourceItemRemoved(item); });
-}
-
 DecisionContextViewModel* ActionListViewModelIntelligenceTab::GetDecisionContextViewModel() const {
-    const DecisionItemViewModelIntelligenceTab* decision = decisionViewModel_.Get();
+    const DecisionItemViewModelIntelligenceTab* decision = GetDecisionViewModel();
     return decision != nullptr ? decision->GetContextViewModel() : nullptr;
 }
 
@@ -103,34 +73,8 @@ ActionListViewModelIntelligenceTab::GetItemModels() const {
     return GetModel() ? GetModel()->GetActionList() : none;
 }
 
-bool ActionListViewModelIntelligenceTab::TryRenameItem(ActionItemViewModelIntelligenceTab* /*item*/,
-                                                       const std::string& /*newName*/) {
-    return false;
-}
-
-void ActionListViewModelIntelligenceTab::OnDeinit() {
-    BaseListViewModel::OnDeinit();
-    decisionViewModel_.Reset();
-}
-
-bool ActionListViewModelIntelligenceTab::TryAddModelWithoutRecord(const ItemModelPtr& /*model*/,
-                                                                  std::int32_t /*index*/) {
-    return false;
-}
-
-bool ActionListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const ItemModelPtr& /*model*/) {
-    return false;
-}
-
 void ActionListViewModelIntelligenceTab::OnSourceItemAdded(ActionItemViewModel* item) {
-    if (item == nullptr || !item->GetModel()) {
-        return;
-    }
-    // At the source's place: the source appends or inserts, the mirror keeps its order.
-    const std::int32_t index = std::min(item->GetIndex(), static_cast<std::int32_t>(GetItems().size()));
-    ActionItemViewModelIntelligenceTab* created = nullptr;
-    if (TryCreateItemWithoutModel(
-            item->GetModel(), index < 0 ? static_cast<std::int32_t>(GetItems().size()) : index, created)) {
+    if (ActionItemViewModelIntelligenceTab* created = MirrorSourceItem(item)) {
         itemMirrored_.Raise(created);
     }
 }

@@ -2,17 +2,15 @@
 
 #include "vantorel/decision/models/DecisionModel.h"
 #include "vantorel/decision/models/MemberModels.h"
-#include "vantorel/decision/tasks/TaskStatus.h"
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/editor/intelligence/MirrorListViewModel.h"
+#include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
-#include "vantorel/platform/toolkit/DataBinding.h"
 #include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Vantorel::Cognara::UI {
@@ -27,17 +25,15 @@ class DecisionItemViewModelIntelligenceTab;
 /// over the same model (its property changes are passed on), with the task's live status while the
 /// decision runs as that maker's state.
 class ActionItemViewModelIntelligenceTab final
-    : public BaseItemViewModel<ActionModel, ActionListViewModelIntelligenceTab>,
-      public virtual Common::UI::ITypeNameViewModel,
-      public IStatusViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public StatusRowViewModel<ActionModel, ActionListViewModelIntelligenceTab>,
+      public virtual Common::UI::ITypeNameViewModel {
 public:
     /// The name of the action's runtime class; "None" without a model or type.
     [[nodiscard]] std::string GetTypeName() const override;
     /// The task's status while the decision runs as this row's maker's state, else Start.
+    /// StatusChanged follows it in runtime mode only, with Start while the decision runs for another
+    /// maker.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    /// Followed in runtime mode only; Start while the decision runs for another maker.
-    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
 
     /// The Decision tab's item over the same model; null out of a list.
     [[nodiscard]] ActionItemViewModel* GetActionViewModel() const { return actionViewModel_.Get(); }
@@ -45,12 +41,9 @@ public:
         return decisionContextViewModel_.Get();
     }
 
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
-
 protected:
+    /// The read-only "TypeName".
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnItemAdded() override;
     void OnItemRemoved() override;
     void OnRegisterModelEvents(const ModelPtr& model) override;
@@ -61,27 +54,20 @@ private:
 
     Platform::Handle<DecisionContextViewModel> decisionContextViewModel_;
     Platform::Handle<ActionItemViewModel> actionViewModel_;
-    Platform::Event<Status> statusChanged_;
     Platform::Subscription actionPropertyChanged_;
     Platform::Subscription runtimeStatusChanged_;
 };
 
 /// A decision's actions as a decision maker's row shows them: a mirror of the Decision tab's action
-/// list of the same decision. It follows that list's adds, removes and moves and never writes the
-/// model: adding, removing and renaming through it are refused.
+/// list of the same decision.
 class ActionListViewModelIntelligenceTab final
-    : public BaseListViewModel<DecisionModel, ActionModel, ActionItemViewModelIntelligenceTab> {
+    : public MirrorListViewModel<
+          BaseListViewModel<DecisionModel, ActionModel, ActionItemViewModelIntelligenceTab>,
+          ActionItemViewModelIntelligenceTab, ActionListViewModel, ActionItemViewModel> {
 public:
-    /// Keeps the owning decision row, then initialises with its model.
-    void Init(std::shared_ptr<DecisionModel> model, DecisionItemViewModelIntelligenceTab* decision);
-    using BaseListViewModel::Init;
-
     /// The list mirrored; none stops following. The owning row sets it before Init.
-    void SetListViewModel(ActionListViewModel* source);
-    [[nodiscard]] ActionListViewModel* GetListViewModel() const { return listViewModel_.Get(); }
-    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
-        return decisionViewModel_.Get();
-    }
+    void SetListViewModel(ActionListViewModel* source) { SetSource(source); }
+    [[nodiscard]] ActionListViewModel* GetListViewModel() const { return GetSource(); }
     /// The owning row's pass result: every action shows the decision's target.
     [[nodiscard]] DecisionContextViewModel* GetDecisionContextViewModel() const;
 
@@ -90,23 +76,12 @@ public:
     [[nodiscard]] ItemEvent& ItemMirrored() { return itemMirrored_; }
 
     [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
-    bool TryRenameItem(ActionItemViewModelIntelligenceTab* item, const std::string& newName) override;
-    using BaseListViewModel::TryRenameItem;
 
 protected:
-    void OnDeinit() override;
-    bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override;
-    bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override;
+    void OnSourceItemAdded(ActionItemViewModel* item) override;
+    void OnSourceItemRemoved(ActionItemViewModel* item) override;
 
 private:
-    void OnSourceItemAdded(ActionItemViewModel* item);
-    void OnSourceItemRemoved(ActionItemViewModel* item);
-
-    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
-    Platform::Handle<ActionListViewModel> listViewModel_;
-    Platform::Subscription sourceItemIndexChanged_;
-    Platform::Subscription sourceItemAdded_;
-    Platform::Subscription sourceItemRemoved_;
     ItemEvent itemMirrored_;
 };
 

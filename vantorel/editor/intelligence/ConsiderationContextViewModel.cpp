@@ -89,32 +89,24 @@ ConsiderationStatus ConsiderationContextViewModel::GetCurrentStatus() const {
     return hasRecord_ ? record_.status : ConsiderationStatus::Discarded;
 }
 
+ItemPropertyTable ConsiderationContextViewModel::GetProperties() {
+    using Self = ConsiderationContextViewModel;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetRawInput, &Self::SetRawInput>("RawInput"),
+        ServeProperty<&Self::GetNormalizedInput>("NormalizedInput"),
+        ServeProperty<&Self::GetScore>("Score"),
+        ServeProperty<&Self::GetTargetName>("TargetName"),
+        ServeProperty<&Self::GetResponseCurve>("ResponseCurve"),
+    };
+    return properties;
+}
+
 Platform::Value ConsiderationContextViewModel::GetProperty(std::string_view name) const {
-    using Platform::Value;
-    if (name == "RawInput") {
-        return GetRawInput();
-    }
-    if (name == "NormalizedInput") {
-        return Value::From(GetNormalizedInput());
-    }
-    if (name == "Score") {
-        return Value::From(GetScore());
-    }
-    if (name == "TargetName") {
-        return Value::From(GetTargetName());
-    }
-    if (name == "ResponseCurve") {
-        return Value::From(GetResponseCurve());
-    }
-    return {};
+    return ReadItemProperty(*this, name, {GetProperties()});
 }
 
 bool ConsiderationContextViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (name == "RawInput") {
-        SetRawInput(value);
-        return true;
-    }
-    return false;
+    return WriteItemProperty(*this, name, value, {GetProperties()});
 }
 
 // The empty record is a record too: the name cell's status follows it.

@@ -4,6 +4,7 @@
 #include "vantorel/decision/decisions/Decision.h"
 #include "vantorel/decision/decisions/DecisionContext.h"
 #include "vantorel/decision/models/ConsiderationModel.h"
+#include "vantorel/editor/common/ItemProperties.h"
 #include "vantorel/editor/root/CognaraViewModel.h"
 #include "vantorel/editor/status/StatusRoles.h"
 #include "vantorel/platform/core/Event.h"
@@ -79,6 +80,8 @@ protected:
     void OnModelChanged(const ModelPtr& newModel) override;
 
 private:
+    /// The bindable properties above; only "RawInput" is written.
+    [[nodiscard]] static ItemPropertyTable GetProperties();
     /// After every pass: this consideration's record among the decision row's records.
     void OnContextChanged();
     void ClearRecord();

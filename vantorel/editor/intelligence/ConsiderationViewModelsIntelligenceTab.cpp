@@ -17,11 +17,10 @@ ConsiderationItemViewModelIntelligenceTab::ConsiderationItemViewModelIntelligenc
 ConsiderationItemViewModelIntelligenceTab::~ConsiderationItemViewModelIntelligenceTab() = default;
 
 const std::string& ConsiderationItemViewModelIntelligenceTab::GetName() const {
-    static const std::string none = "None";
     if (const ConsiderationItemViewModel* consideration = considerationViewModel_.Get()) {
         return consideration->GetName();
     }
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
+    return NamedStatusRowViewModel::GetName();
 }
 
 void ConsiderationItemViewModelIntelligenceTab::SetName(const std::string& name) {
@@ -62,28 +61,21 @@ Status ConsiderationItemViewModelIntelligenceTab::GetCurrentStatus() const {
 }
 
 Platform::Value ConsiderationItemViewModelIntelligenceTab::GetProperty(std::string_view name) const {
-    using Platform::Value;
-    if (name == "Name") {
-        return Value::From(GetName());
-    }
-    if (name == "InputName") {
-        return Value::From(GetInputName());
-    }
-    if (name == "InputNormalizationName") {
-        return Value::From(GetInputNormalizationName());
+    if (Platform::Value served = NamedStatusRowViewModel::GetProperty(name); !served.IsEmpty()) {
+        return served;
     }
     // What else the Consideration tab's item notifies is read where it is.
     const ConsiderationItemViewModel* consideration = considerationViewModel_.Get();
-    return consideration != nullptr ? consideration->GetProperty(name) : Value();
+    return consideration != nullptr ? consideration->GetProperty(name) : Platform::Value();
 }
 
-bool ConsiderationItemViewModelIntelligenceTab::SetProperty(std::string_view name,
-                                                            const Platform::Value& value) {
-    if (name == "Name" && value.Is<std::string>()) {
-        SetName(value.Get<std::string>());
-        return true;
-    }
-    return false;
+ItemPropertyTable ConsiderationItemViewModelIntelligenceTab::GetOwnProperties() const {
+    using Self = ConsiderationItemViewModelIntelligenceTab;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetInputName>("InputName"),
+        ServeProperty<&Self::GetInputNormalizationName>("InputNormalizationName"),
+    };
+    return properties;
 }
 
 void ConsiderationItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
@@ -98,17 +90,14 @@ void ConsiderationItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
             [this](InputNormalizationItemViewModel* normalization) {
                 inputNormalizationChanged_.Raise(normalization);
             });
-        considerationPropertyChanged_ = consideration->PropertyChanged().Subscribe(
-            [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
-                Notify(args.propertyName);
-            });
+        considerationPropertyChanged_ = ForwardPropertyChanges(*consideration);
     }
     contextViewModel_->SetConsiderationViewModel(consideration);
     contextViewModel_->Init(model);
     contextPropertyChanged_ = contextViewModel_->PropertyChanged().Subscribe(
         [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
             if (args.propertyName == "CurrentStatus") {
-                statusChanged_.Raise(GetCurrentStatus());
+                RaiseStatusChanged(GetCurrentStatus());
             }
         });
 }
@@ -145,34 +134,6 @@ void ConsiderationItemViewModelIntelligenceTab::OnItemRemoved() {
     contextViewModel_->SetDecisionContextViewModel(nullptr);
 }
 
-void ConsiderationListViewModelIntelligenceTab::Init(std::shared_ptr<DecisionModel> model,
-                                                     DecisionItemViewModelIntelligenceTab* decision) {
-    decisionViewModel_ = decision;
-    Init(std::move(model));
-}
-
-void ConsiderationListViewModelIntelligenceTab::SetListViewModelDecisionTab(
-    ConsiderationListViewModelDecisionTab* source) {
-    if (source == listViewModelDecisionTab_.Get()) {
-        return;
-    }
-    sourceItemIndexChanged_.Reset();
-    sourceItemAdded_.Reset();
-    sourceItemRemoved_.Reset();
-    listViewModelDecisionTab_ = source;
-    if (source == nullptr) {
-        return;
-    }
-    sourceItemIndexChanged_ =
-        source->ItemIndexChanged().Subscribe([this](std::int32_t sourceIndex, std::int32_t destIndex) {
-            HandleItemIndexChanged(sourceIndex, destIndex);
-        });
-    sourceItemAdded_ = source->ItemAdded().Subscribe(
-        [this](ConsiderationItemViewModelDecisionTab* item) { OnSourceItemAdded(item); });
-    sourceItemRemoved_ = source->ItemRemoved().Subscribe(
-        [this](ConsiderationItemViewModelDecisionTab* item) { OnSourceItemRemoved(item); });
-}
-
 ConsiderationListViewModel* ConsiderationListViewModelIntelligenceTab::GetListViewModel() const {
     CognaraViewModel* root = GetRootViewModel();
     return root != nullptr ? &root->GetConsiderationListViewModel() : nullptr;
@@ -190,40 +151,15 @@ bool ConsiderationListViewModelIntelligenceTab::Contains(const std::string& name
     return model && model->HasConsideration(name);
 }
 
-bool ConsiderationListViewModelIntelligenceTab::TryRenameItem(
-    ConsiderationItemViewModelIntelligenceTab* /*item*/, const std::string& /*newName*/) {
-    return false;
-}
-
-void ConsiderationListViewModelIntelligenceTab::OnDeinit() {
-    NameListViewModel::OnDeinit();
-    decisionViewModel_.Reset();
-}
-
-bool ConsiderationListViewModelIntelligenceTab::TryAddModelWithoutRecord(const ItemModelPtr& /*model*/,
-                                                                         std::int32_t /*index*/) {
-    return false;
-}
-
-bool ConsiderationListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const ItemModelPtr& /*model*/) {
-    return false;
-}
-
 bool ConsiderationListViewModelIntelligenceTab::TryRemoveModelWithoutRecord(const std::string& /*name*/,
                                                                             const ItemModelPtr& /*model*/) {
     return false;
 }
 
+// At the source's place: the mirror keeps the scoring order.
 void ConsiderationListViewModelIntelligenceTab::OnSourceItemAdded(
     ConsiderationItemViewModelDecisionTab* item) {
-    if (item == nullptr || !item->GetModel()) {
-        return;
-    }
-    // At the source's place: the mirror keeps the scoring order.
-    const auto count = static_cast<std::int32_t>(GetItems().size());
-    const std::int32_t index = item->GetIndex();
-    ConsiderationItemViewModelIntelligenceTab* created = nullptr;
-    TryCreateItemWithoutModel(item->GetModel(), index < 0 ? count : std::min(index, count), created);
+    MirrorSourceItem(item);
 }
 
 // By the model first: a name may be changing while the reference goes.

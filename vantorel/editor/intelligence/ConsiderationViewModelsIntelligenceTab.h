@@ -2,13 +2,11 @@
 
 #include "vantorel/decision/models/ConsiderationModel.h"
 #include "vantorel/decision/models/DecisionModel.h"
-#include "vantorel/decision/tasks/TaskStatus.h"
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/editor/intelligence/MirrorListViewModel.h"
+#include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
-#include "vantorel/platform/toolkit/DataBinding.h"
-#include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,10 +30,7 @@ class InputNormalizationItemViewModel;
 /// tab's item of the same name (its properties and events are passed on), with its record of the last
 /// pass for this row, whose status colours the name cell.
 class ConsiderationItemViewModelIntelligenceTab final
-    : public BaseItemViewModel<ConsiderationModel, ConsiderationListViewModelIntelligenceTab>,
-      public virtual Common::UI::INameViewModel,
-      public IStatusViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public NamedStatusRowViewModel<ConsiderationModel, ConsiderationListViewModelIntelligenceTab> {
 public:
     ConsiderationItemViewModelIntelligenceTab();
     ~ConsiderationItemViewModelIntelligenceTab() override;
@@ -57,10 +52,9 @@ public:
     [[nodiscard]] InputItemViewModel* GetInput() const;
 
     /// The record's status as a task status of the same number: Start, Success (scored) or Aborted
-    /// (discarded, also for the empty record).
+    /// (discarded, also for the empty record). StatusChanged is raised after every refresh of the
+    /// record.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    /// Raised after every refresh of the record.
-    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
     /// The Consideration tab item's events, passed on with the same payload.
     [[nodiscard]] Platform::Event<InputItemViewModel*>& InputChanged() { return inputChanged_; }
     [[nodiscard]] Platform::Event<InputNormalizationItemViewModel*>& InputNormalizationChanged() {
@@ -79,13 +73,12 @@ public:
         return considerationViewModel_.Get();
     }
 
+    /// "Name", "InputName" and "InputNormalizationName"; what else the Consideration tab's item
+    /// notifies is read from it. Only "Name" is written.
     [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
 
 protected:
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnInit(const ModelPtr& model) override;
     void OnDeinit() override;
     void OnModelChanged(const ModelPtr& newModel) override;
@@ -99,7 +92,6 @@ private:
     Platform::Handle<ConsiderationItemViewModel> considerationViewModel_;
     Platform::Event<InputItemViewModel*> inputChanged_;
     Platform::Event<InputNormalizationItemViewModel*> inputNormalizationChanged_;
-    Platform::Event<Status> statusChanged_;
     Platform::Subscription considerationInputChanged_;
     Platform::Subscription considerationNormalizationChanged_;
     Platform::Subscription considerationPropertyChanged_;
@@ -107,47 +99,29 @@ private:
 };
 
 /// A decision's considerations as a decision maker's row shows them: a mirror of the Decision tab's
-/// consideration references of the same decision, in scoring order. It follows that list's adds,
-/// removes and moves and never writes the model: adding and removing through it are refused.
+/// consideration references of the same decision, in scoring order.
 class ConsiderationListViewModelIntelligenceTab final
-    : public NameListViewModel<DecisionModel, ConsiderationModel, ConsiderationItemViewModelIntelligenceTab> {
+    : public MirrorListViewModel<
+          NameListViewModel<DecisionModel, ConsiderationModel, ConsiderationItemViewModelIntelligenceTab>,
+          ConsiderationItemViewModelIntelligenceTab, ConsiderationListViewModelDecisionTab,
+          ConsiderationItemViewModelDecisionTab> {
 public:
-    /// Keeps the owning decision row, then initialises with its model.
-    void Init(std::shared_ptr<DecisionModel> model, DecisionItemViewModelIntelligenceTab* decision);
-    using NameListViewModel::Init;
-
     /// The list mirrored; none stops following. The owning row sets it before Init.
-    void SetListViewModelDecisionTab(ConsiderationListViewModelDecisionTab* source);
+    void SetListViewModelDecisionTab(ConsiderationListViewModelDecisionTab* source) { SetSource(source); }
     [[nodiscard]] ConsiderationListViewModelDecisionTab* GetListViewModelDecisionTab() const {
-        return listViewModelDecisionTab_.Get();
-    }
-    [[nodiscard]] DecisionItemViewModelIntelligenceTab* GetDecisionViewModel() const {
-        return decisionViewModel_.Get();
+        return GetSource();
     }
     /// The root's consideration list; null without a root.
     [[nodiscard]] ConsiderationListViewModel* GetListViewModel() const;
 
     [[nodiscard]] const std::vector<ItemModelPtr>& GetItemModels() const override;
     [[nodiscard]] bool Contains(const std::string& name) const override;
-    /// Refused: names belong to the Consideration tab.
-    bool TryRenameItem(ConsiderationItemViewModelIntelligenceTab* item, const std::string& newName) override;
-    using NameListViewModel::TryRenameItem;
 
 protected:
-    void OnDeinit() override;
-    bool TryAddModelWithoutRecord(const ItemModelPtr& model, std::int32_t index) override;
-    bool TryRemoveModelWithoutRecord(const ItemModelPtr& model) override;
+    using MirrorListViewModel::TryRemoveModelWithoutRecord;
     bool TryRemoveModelWithoutRecord(const std::string& name, const ItemModelPtr& model) override;
-
-private:
-    void OnSourceItemAdded(ConsiderationItemViewModelDecisionTab* item);
-    void OnSourceItemRemoved(ConsiderationItemViewModelDecisionTab* item);
-
-    Platform::Handle<DecisionItemViewModelIntelligenceTab> decisionViewModel_;
-    Platform::Handle<ConsiderationListViewModelDecisionTab> listViewModelDecisionTab_;
-    Platform::Subscription sourceItemIndexChanged_;
-    Platform::Subscription sourceItemAdded_;
-    Platform::Subscription sourceItemRemoved_;
+    void OnSourceItemAdded(ConsiderationItemViewModelDecisionTab* item) override;
+    void OnSourceItemRemoved(ConsiderationItemViewModelDecisionTab* item) override;
 };
 
 } // namespace Vantorel::Cognara::UI

@@ -1,5 +1,6 @@
 #include "vantorel/editor/intelligence/ConsiderationViewsIntelligenceTab.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/considerations/ConsiderationViewModels.h"
 #include "vantorel/editor/intelligence/ConsiderationContextViewModel.h"
@@ -16,15 +17,6 @@ using Common::UI::Extensions::ElementExtension;
 using Platform::Toolkit::BindingMode;
 
 namespace {
-
-constexpr float EditButtonWidth = 100.0f;
-
-/// A disabled text field: the detail shows, the Consideration tab edits.
-Platform::Toolkit::TextField& AddReadOnlyTextField(Platform::Toolkit::Element& parent, std::string label) {
-    auto& field = parent.Add(std::make_unique<Platform::Toolkit::TextField>(std::move(label)));
-    field.SetEnabled(false);
-    return field;
-}
 
 /// Binds `element`'s "value" to the record's `property`: the record is the element's own source.
 void BindToRecord(Platform::Toolkit::Element& element, ConsiderationItemViewModelIntelligenceTab& viewModel,
@@ -94,15 +86,9 @@ void ConsiderationListViewIntelligenceTab::OnInitSubView(DecisionSubViewIntellig
 }
 
 void ConsiderationListViewIntelligenceTab::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    DecisionSubViewIntelligenceTab* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (ConsiderationItemViewModelIntelligenceTab* selected = GetSelectedItem()) {
-        subView->ShowConsiderationView(selected);
-    } else {
-        subView->HideConsiderationView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(),
+                       &DecisionSubViewIntelligenceTab::ShowConsiderationView,
+                       &DecisionSubViewIntelligenceTab::HideConsiderationView);
 }
 
 ConsiderationContainerViewIntelligenceTab::ConsiderationContainerViewIntelligenceTab() {
@@ -137,68 +123,26 @@ void ConsiderationContainerViewIntelligenceTab::OnRootViewChanged(CognaraView* r
 
 // ---- The raw input
 
-void InputValueViewIntelligenceTab::OnRefreshView(ConsiderationItemViewModelIntelligenceTab* viewModel) {
-    CognaraViewMemberOf::OnRefreshView(viewModel);
-    RemoveValueField();
-    CreateValueField(viewModel->GetInput());
-}
-
-void InputValueViewIntelligenceTab::OnResetView() {
-    CognaraViewMemberOf::OnResetView();
-    RemoveValueField();
+// The record's "RawInput": what the pass scored, and the way a typed value reaches the input.
+void InputValueViewIntelligenceTab::OnValueFieldCreated(Common::UI::ValueField& field) {
+    if (ConsiderationItemViewModelIntelligenceTab* viewModel = GetViewModel()) {
+        field.SetDataSource(viewModel->GetContextViewModel());
+    }
+    field.SetValueDataBinding("RawInput", BindingMode::TwoWay);
 }
 
 void InputValueViewIntelligenceTab::OnEnableEditMode() {
-    CognaraViewMemberOf::OnEnableEditMode();
-    if (Common::UI::ValueField* field = valueField_.Get()) {
+    InputValueView::OnEnableEditMode();
+    if (Common::UI::ValueField* field = GetValueField()) {
         field->SetEnabled(true);
     }
 }
 
 void InputValueViewIntelligenceTab::OnEnableRuntimeMode() {
-    CognaraViewMemberOf::OnEnableRuntimeMode();
-    if (Common::UI::ValueField* field = valueField_.Get()) {
+    InputValueView::OnEnableRuntimeMode();
+    if (Common::UI::ValueField* field = GetValueField()) {
         field->SetEnabled(false);
     }
-}
-
-void InputValueViewIntelligenceTab::OnRegisterViewModelEvents(
-    ConsiderationItemViewModelIntelligenceTab* viewModel) {
-    CognaraViewMemberOf::OnRegisterViewModelEvents(viewModel);
-    // The control must suit the new input's value type.
-    inputChanged_ = viewModel->InputChanged().Subscribe([this](InputItemViewModel* input) {
-        RemoveValueField();
-        CreateValueField(input);
-        UpdateRuntimeMode();
-    });
-}
-
-void InputValueViewIntelligenceTab::OnUnregisterViewModelEvents(
-    ConsiderationItemViewModelIntelligenceTab* viewModel) {
-    CognaraViewMemberOf::OnUnregisterViewModelEvents(viewModel);
-    inputChanged_.Reset();
-}
-
-void InputValueViewIntelligenceTab::CreateValueField(const InputItemViewModel* input) {
-    ConsiderationItemViewModelIntelligenceTab* viewModel = GetViewModel();
-    if (input == nullptr || viewModel == nullptr) {
-        return;
-    }
-    auto field = Common::UI::CreateView<Common::UI::ValueField>(input->GetValueType(), false, "Value");
-    if (!field->IsValid()) {
-        return;
-    }
-    // The record's "RawInput": what the pass scored, and the way a typed value reaches the input.
-    field->SetDataSource(viewModel->GetContextViewModel());
-    field->SetValueDataBinding("RawInput", BindingMode::TwoWay);
-    valueField_ = &Add(std::move(field));
-}
-
-void InputValueViewIntelligenceTab::RemoveValueField() {
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        field->RemoveFromParent();
-    }
-    valueField_.Reset();
 }
 
 // ---- The input
@@ -247,10 +191,7 @@ void InputViewIntelligenceTab::OnRootViewChanged(CognaraView* rootView) {
 InputNormalizationViewIntelligenceTab::InputNormalizationViewIntelligenceTab() {
     auto& foldout = Add(std::make_unique<Platform::Toolkit::Foldout>("Input Normalization"));
     typeField_ = &AddReadOnlyTextField(foldout, "Type");
-    auto& normalizedInput = foldout.Add(std::make_unique<Platform::Toolkit::FloatField>(
-        "Normalized Input", Common::UI::ValueField::MaxLength));
-    normalizedInput.SetEnabled(false);
-    normalizedInputField_ = &normalizedInput;
+    normalizedInputField_ = &AddNormalizedInputField(foldout);
     targetField_ = &AddReadOnlyTextField(foldout, "Target");
     auto& inputView = Add(Common::UI::CreateView<InputViewIntelligenceTab>());
     inputView.GetStyle().marginTop = 5.0f;
@@ -321,9 +262,7 @@ void InputNormalizationViewIntelligenceTab::DisplayNormalizedInput(bool display)
 // ---- The response curve
 
 ResponseCurveViewIntelligenceTab::ResponseCurveViewIntelligenceTab() {
-    auto& foldout = Add(std::make_unique<Platform::Toolkit::Foldout>("Response Curve"));
-    foldout.GetContent().GetStyle().alignItems = Platform::Toolkit::Align::Center;
-    graph_ = &foldout.Add(Common::UI::CreateView<Common::UI::InfluenceCurveGraphView>());
+    graph_ = &AddResponseCurveGraph(*this);
 }
 
 void ResponseCurveViewIntelligenceTab::OnRefreshView(ConsiderationItemViewModelIntelligenceTab* viewModel) {
@@ -359,14 +298,7 @@ void ConsiderationViewIntelligenceTab::OnLoadVisualAssetSuccess() {
     normalization.GetStyle().marginTop = 5.0f;
     inputNormalizationView_ = &normalization;
     responseCurveView_ = &container->Add(Common::UI::CreateView<ResponseCurveViewIntelligenceTab>());
-    // A row that centres the button across the container.
-    auto& row = container->Add(std::make_unique<Platform::Toolkit::Element>());
-    row.GetStyle().flexDirection = Platform::Toolkit::FlexDirection::Row;
-    row.GetStyle().justifyContent = Platform::Toolkit::Align::Center;
-    row.GetStyle().marginTop = 20.0f;
-    row.GetStyle().marginLeft = 30.0f;
-    auto& edit = row.Add(std::make_unique<Platform::Toolkit::Button>("Edit"));
-    edit.GetStyle().width = EditButtonWidth;
+    auto& edit = AddEditButton(*container, 30.0f);
     editButton_ = &edit;
     editClicked_ = edit.Clicked().Subscribe([this] { SwitchToEditView(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/inputs/InputValueView.h"
 #include "vantorel/editor/intelligence/ConsiderationViewModelsIntelligenceTab.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/editor/status/StatusNameItemViews.h"
@@ -92,26 +93,15 @@ private:
 /// The raw input of the input behind the consideration: a field for the input's value type (none for
 /// a type without control), two-way bound to the record's "RawInput", enabled in edit mode only.
 /// Rebuilt at every refresh and whenever the consideration's input changes.
-class InputValueViewIntelligenceTab final
-    : public CognaraViewMemberOf<ConsiderationItemViewModelIntelligenceTab> {
-public:
-    /// Null without an input or a control for its value type.
-    [[nodiscard]] Common::UI::ValueField* GetValueField() const { return valueField_.Get(); }
-
+class InputValueViewIntelligenceTab final : public InputValueView<ConsiderationItemViewModelIntelligenceTab> {
 protected:
-    void OnRefreshView(ConsiderationItemViewModelIntelligenceTab* viewModel) override;
-    void OnResetView() override;
+    [[nodiscard]] const InputItemViewModel*
+    GetInput(ConsiderationItemViewModelIntelligenceTab& viewModel) const override {
+        return viewModel.GetInput();
+    }
+    void OnValueFieldCreated(Common::UI::ValueField& field) override;
     void OnEnableEditMode() override;
     void OnEnableRuntimeMode() override;
-    void OnRegisterViewModelEvents(ConsiderationItemViewModelIntelligenceTab* viewModel) override;
-    void OnUnregisterViewModelEvents(ConsiderationItemViewModelIntelligenceTab* viewModel) override;
-
-private:
-    void CreateValueField(const InputItemViewModel* input);
-    void RemoveValueField();
-
-    Platform::Handle<Common::UI::ValueField> valueField_;
-    Platform::Subscription inputChanged_;
 };
 
 /// The foldout "Input": the input's name, its raw value and the target, read-only but for the value.

@@ -13,11 +13,6 @@ DecisionMakerItemViewModel::DecisionMakerItemViewModel()
 
 DecisionMakerItemViewModel::~DecisionMakerItemViewModel() = default;
 
-const std::string& DecisionMakerItemViewModel::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
-
 void DecisionMakerItemViewModel::SetName(const std::string& name) {
     RecordChange(
         !GetModel() || name == GetModel()->GetName(), "DecisionMakerViewModel Name Changed: " + name,
@@ -26,21 +21,6 @@ void DecisionMakerItemViewModel::SetName(const std::string& name) {
 
 Status DecisionMakerItemViewModel::GetCurrentStatus() const {
     return GetModel() ? GetModel()->GetRuntime()->GetCurrentStatus() : Status::Start;
-}
-
-Platform::Value DecisionMakerItemViewModel::GetProperty(std::string_view name) const {
-    if (name == "Name") {
-        return Platform::Value::From(GetName());
-    }
-    return {};
-}
-
-bool DecisionMakerItemViewModel::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (name == "Name" && value.Is<std::string>()) {
-        SetName(value.Get<std::string>());
-        return true;
-    }
-    return false;
 }
 
 void DecisionMakerItemViewModel::OnInit(const ModelPtr& model) {
@@ -81,7 +61,7 @@ void DecisionMakerItemViewModel::OnModelChanged(const ModelPtr& newModel) {
 void DecisionMakerItemViewModel::OnRegisterModelEvents(const ModelPtr& model) {
     if (IsRuntime()) {
         runtimeStatusChanged_ = model->GetRuntime()->StatusChanged.Subscribe(
-            [this](Status status) { statusChanged_.Raise(status); });
+            [this](Status status) { RaiseStatusChanged(status); });
     }
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "vantorel/decision/models/DecisionMakerModel.h"
-#include "vantorel/decision/tasks/TaskStatus.h"
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
-#include "vantorel/platform/toolkit/DataBinding.h"
-#include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace Vantorel::Cognara::UI {
 
@@ -21,23 +17,17 @@ class DecisionListViewModelIntelligenceTab;
 /// One decision maker of the Intelligence tab: its name, its live status (runtime mode), its last
 /// pass result and the decisions it references.
 class DecisionMakerItemViewModel final
-    : public BaseItemViewModel<DecisionMakerModel, DecisionMakerListViewModel>,
-      public virtual Common::UI::INameViewModel,
-      public IStatusViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public NamedStatusRowViewModel<DecisionMakerModel, DecisionMakerListViewModel> {
 public:
     DecisionMakerItemViewModel();
     ~DecisionMakerItemViewModel() override;
 
-    /// The model's name; "None" without a model or name.
-    [[nodiscard]] const std::string& GetName() const override;
     /// Recorded as "DecisionMakerViewModel Name Changed: <name>"; the container entry is the list's.
     void SetName(const std::string& name) override;
 
-    /// The runtime decision maker's status, read now; Start without a model.
+    /// The runtime decision maker's status, read now; Start without a model. StatusChanged follows
+    /// its changes in runtime mode only.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    /// The runtime decision maker's status changes, followed in runtime mode only.
-    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
     /// Raised after this maker's pass record changed, with it.
     [[nodiscard]] Platform::Event<const DecisionMakerContext&>& ContextChanged() { return contextChanged_; }
 
@@ -47,12 +37,6 @@ public:
     }
     [[nodiscard]] DecisionListViewModelIntelligenceTab* GetDecisionListViewModel() const {
         return decisionListViewModel_.get();
-    }
-
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
     }
 
 protected:
@@ -67,7 +51,6 @@ private:
     std::unique_ptr<DecisionMakerContextViewModel> contextViewModel_;
     std::unique_ptr<DecisionListViewModelIntelligenceTab> decisionListViewModel_;
     Platform::Event<const DecisionMakerContext&> contextChanged_;
-    Platform::Event<Status> statusChanged_;
     Platform::Subscription contextForwarding_;
     Platform::Subscription runtimeStatusChanged_;
 };

@@ -1,5 +1,6 @@
 #include "vantorel/editor/intelligence/DecisionMakerViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/intelligence/IntelligenceContextViewModels.h"
@@ -105,15 +106,8 @@ void DecisionMakerListView::BindCellScore(Platform::Toolkit::Element& element, s
 }
 
 void DecisionMakerListView::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    IntelligenceTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (DecisionMakerItemViewModel* selected = GetSelectedItem()) {
-        subView->ShowDecisionMakerView(selected);
-    } else {
-        subView->HideDecisionMakerView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &IntelligenceTabSubView::ShowDecisionMakerView,
+                       &IntelligenceTabSubView::HideDecisionMakerView);
 }
 
 namespace {
@@ -197,20 +191,11 @@ void DecisionMakerSubView::OnRootViewChanged(CognaraView* rootView) {
 }
 
 void DecisionMakerSubView::ShowDecisionView(DecisionItemViewModelIntelligenceTab* viewModel) {
-    DecisionSplitViewIntelligenceTab* view = decisionView_.Get();
-    if (view == nullptr) {
-        return;
-    }
-    view->Show(true);
-    if (DecisionMainViewIntelligenceTab* mainView = view->GetMainView()) {
-        mainView->UpdateView(viewModel);
-    }
+    ShowSplitDetail(decisionView_.Get(), viewModel);
 }
 
 void DecisionMakerSubView::HideDecisionView() {
-    if (DecisionSplitViewIntelligenceTab* view = decisionView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(decisionView_.Get());
 }
 
 DecisionMakerMainView::DecisionMakerMainView()

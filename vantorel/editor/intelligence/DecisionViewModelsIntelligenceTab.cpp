@@ -24,11 +24,6 @@ DecisionItemViewModelIntelligenceTab::GetTargetFilterListViewModel() const {
 
 DecisionItemViewModelIntelligenceTab::~DecisionItemViewModelIntelligenceTab() = default;
 
-const std::string& DecisionItemViewModelIntelligenceTab::GetName() const {
-    static const std::string none = "None";
-    return GetModel() ? NameOrNone(GetModel()->GetName()) : none;
-}
-
 void DecisionItemViewModelIntelligenceTab::SetName(const std::string& name) {
     if (const ModelPtr& model = GetModel()) {
         model->SetName(name);
@@ -73,42 +68,17 @@ bool DecisionItemViewModelIntelligenceTab::IsMatchContext() const {
     return GetModel() && contextViewModel_ && contextViewModel_->IsMatchContext();
 }
 
-Platform::Value DecisionItemViewModelIntelligenceTab::GetProperty(std::string_view name) const {
-    using Platform::Value;
-    if (name == "Name") {
-        return Value::From(GetName());
-    }
-    if (name == "Weight") {
-        return Value::From(GetWeight());
-    }
-    if (name == "HasNoTarget") {
-        return Value::From(HasNoTarget());
-    }
-    if (name == "KeepRunningUntilFinished") {
-        return Value::From(GetKeepRunningUntilFinished());
-    }
-    if (name == "MaxRepeatCount") {
-        return Value::From(GetMaxRepeatCount());
-    }
-    if (name == "ActionExecutionMode") {
-        return Value::From(GetActionExecutionMode());
-    }
-    if (name == "CurrentRepeatCount") {
-        return Value::From(GetCurrentRepeatCount());
-    }
-    return {};
-}
-
-bool DecisionItemViewModelIntelligenceTab::SetProperty(std::string_view name, const Platform::Value& value) {
-    if (name == "Name" && value.Is<std::string>()) {
-        SetName(value.Get<std::string>());
-        return true;
-    }
-    if (name == "Weight" && value.Is<float>()) {
-        SetWeight(value.Get<float>());
-        return true;
-    }
-    return false;
+ItemPropertyTable DecisionItemViewModelIntelligenceTab::GetOwnProperties() const {
+    using Self = DecisionItemViewModelIntelligenceTab;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetWeight, &Self::SetWeight>("Weight"),
+        ServeProperty<&Self::HasNoTarget>("HasNoTarget"),
+        ServeProperty<&Self::GetKeepRunningUntilFinished>("KeepRunningUntilFinished"),
+        ServeProperty<&Self::GetMaxRepeatCount>("MaxRepeatCount"),
+        ServeProperty<&Self::GetActionExecutionMode>("ActionExecutionMode"),
+        ServeProperty<&Self::GetCurrentRepeatCount>("CurrentRepeatCount"),
+    };
+    return properties;
 }
 
 void DecisionItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
@@ -120,10 +90,7 @@ void DecisionItemViewModelIntelligenceTab::OnInit(const ModelPtr& model) {
         root != nullptr ? root->GetDecisionListViewModel().GetItemByName(model->GetName()) : nullptr;
     decisionViewModel_ = decision;
     if (decision != nullptr) {
-        decisionPropertyChanged_ = decision->PropertyChanged().Subscribe(
-            [this](Platform::Object&, const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
-                Notify(args.propertyName);
-            });
+        decisionPropertyChanged_ = ForwardPropertyChanges(*decision);
     }
     actionListViewModel_->SetListViewModel(decision != nullptr ? &decision->GetActionListViewModel()
                                                                : nullptr);
@@ -174,7 +141,7 @@ void DecisionItemViewModelIntelligenceTab::OnUnregisterModelEvents(const ModelPt
 }
 
 void DecisionItemViewModelIntelligenceTab::OnStatusChanged(Status status) {
-    statusChanged_.Raise(IsMatchContext() ? status : Status::Start);
+    RaiseStatusChanged(IsMatchContext() ? status : Status::Start);
 }
 
 void DecisionItemViewModelIntelligenceTab::OnRootViewModelChanged(CognaraViewModel* root) {

@@ -2,17 +2,13 @@
 
 #include "vantorel/decision/models/DecisionMakerModel.h"
 #include "vantorel/decision/models/DecisionModel.h"
-#include "vantorel/decision/tasks/TaskStatus.h"
 #include "vantorel/editor/common/EditorGenerics.h"
-#include "vantorel/editor/status/StatusRoles.h"
+#include "vantorel/editor/intelligence/StatusRowViewModels.h"
 #include "vantorel/platform/core/Event.h"
-#include "vantorel/platform/toolkit/DataBinding.h"
-#include "vantorel/ui/viewmodels/ViewModelRoles.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace Vantorel::Cognara::UI {
 
@@ -29,16 +25,11 @@ class TargetFilterListViewModelDecisionTab;
 /// item of the same name (its property changes are passed on), with the live data that belongs to
 /// this maker. Live status and repeat count show only while the decision runs as this maker's state.
 class DecisionItemViewModelIntelligenceTab final
-    : public BaseItemViewModel<DecisionModel, DecisionListViewModelIntelligenceTab>,
-      public virtual Common::UI::INameViewModel,
-      public IStatusViewModel,
-      public Platform::Toolkit::INotifyBindablePropertyChanged {
+    : public NamedStatusRowViewModel<DecisionModel, DecisionListViewModelIntelligenceTab> {
 public:
     DecisionItemViewModelIntelligenceTab();
     ~DecisionItemViewModelIntelligenceTab() override;
 
-    /// The model's name; "None" without a model or name.
-    [[nodiscard]] const std::string& GetName() const override;
     /// Writes the model's field only: nothing is recorded or notified (no view here renames).
     void SetName(const std::string& name) override;
     /// 0 without a model.
@@ -52,10 +43,9 @@ public:
     /// The root repeater's count while the decision runs as this maker's state, else 0.
     [[nodiscard]] std::int32_t GetCurrentRepeatCount() const;
 
-    /// The running decision's status while it runs as this maker's state, else Start.
+    /// The running decision's status while it runs as this maker's state, else Start. StatusChanged
+    /// follows it in runtime mode only, with Start while the decision runs for another maker.
     [[nodiscard]] Status GetCurrentStatus() const override;
-    /// Followed in runtime mode only; Start while the decision runs for another maker.
-    [[nodiscard]] Platform::Event<Status>& StatusChanged() override { return statusChanged_; }
     [[nodiscard]] Platform::Event<const DecisionContext&>& ContextChanged() { return contextChanged_; }
 
     [[nodiscard]] DecisionContextViewModel* GetContextViewModel() const { return contextViewModel_.get(); }
@@ -76,13 +66,10 @@ public:
     /// The Decision tab item's own target-filter references; null without that item.
     [[nodiscard]] TargetFilterListViewModelDecisionTab* GetTargetFilterListViewModel() const;
 
-    [[nodiscard]] Platform::Value GetProperty(std::string_view name) const override;
-    bool SetProperty(std::string_view name, const Platform::Value& value) override;
-    [[nodiscard]] PropertyChangedEvent& PropertyChanged() override {
-        return ViewModelBase::PropertyChanged();
-    }
-
 protected:
+    /// "Weight" (also written), then the read-only "HasNoTarget", "KeepRunningUntilFinished",
+    /// "MaxRepeatCount", "ActionExecutionMode" and "CurrentRepeatCount".
+    [[nodiscard]] ItemPropertyTable GetOwnProperties() const override;
     void OnInit(const ModelPtr& model) override;
     void OnDeinit() override;
     void OnModelChanged(const ModelPtr& newModel) override;
@@ -102,7 +89,6 @@ private:
     Platform::Handle<DecisionMakerItemViewModel> decisionMakerViewModel_;
     Platform::Handle<DecisionItemViewModel> decisionViewModel_;
     Platform::Event<const DecisionContext&> contextChanged_;
-    Platform::Event<Status> statusChanged_;
     Platform::Subscription contextForwarding_;
     Platform::Subscription decisionPropertyChanged_;
     Platform::Subscription runtimeStatusChanged_;

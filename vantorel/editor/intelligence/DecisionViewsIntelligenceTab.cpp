@@ -1,5 +1,6 @@
 #include "vantorel/editor/intelligence/DecisionViewsIntelligenceTab.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/decisions/DecisionViewModels.h"
@@ -65,15 +66,8 @@ void DecisionListViewIntelligenceTab::BindCellScore(Platform::Toolkit::Element& 
 }
 
 void DecisionListViewIntelligenceTab::OnSelectionChanged(std::span<Platform::Object* const> /*items*/) {
-    DecisionMakerSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    if (DecisionItemViewModelIntelligenceTab* selected = GetSelectedItem()) {
-        subView->ShowDecisionView(selected);
-    } else {
-        subView->HideDecisionView();
-    }
+    ShowSelectedDetail(GetSubView(), GetSelectedItem(), &DecisionMakerSubView::ShowDecisionView,
+                       &DecisionMakerSubView::HideDecisionView);
 }
 
 DecisionItemCreatorViewIntelligenceTab::DecisionItemCreatorViewIntelligenceTab()
@@ -369,47 +363,32 @@ void DecisionSubViewIntelligenceTab::HideAllExcept(const Common::IView* shown) {
 void DecisionSubViewIntelligenceTab::ShowTargetFilterView(TargetFilterItemViewModelDecisionTab* viewModel) {
     TargetFilterViewDecisionTab* view = targetFilterView_.Get();
     HideAllExcept(view);
-    if (view != nullptr) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(view, viewModel);
 }
 
 void DecisionSubViewIntelligenceTab::HideTargetFilterView() {
-    if (TargetFilterViewDecisionTab* view = targetFilterView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(targetFilterView_.Get());
 }
 
 void DecisionSubViewIntelligenceTab::ShowActionEditorView(ActionItemViewModelIntelligenceTab* viewModel) {
     ActionView* view = actionView_.Get();
     HideAllExcept(view);
-    if (view != nullptr) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(view, viewModel);
 }
 
 void DecisionSubViewIntelligenceTab::HideActionEditorView() {
-    if (ActionView* view = actionView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(actionView_.Get());
 }
 
 void DecisionSubViewIntelligenceTab::ShowConsiderationView(
     ConsiderationItemViewModelIntelligenceTab* viewModel) {
     ConsiderationViewIntelligenceTab* view = considerationView_.Get();
     HideAllExcept(view);
-    if (view != nullptr) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(view, viewModel);
 }
 
 void DecisionSubViewIntelligenceTab::HideConsiderationView() {
-    if (ConsiderationViewIntelligenceTab* view = considerationView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(considerationView_.Get());
 }
 
 DecisionSplitViewIntelligenceTab::DecisionSplitViewIntelligenceTab() {

@@ -2,6 +2,7 @@
 
 #include "vantorel/common/world/EntityBase.h"
 #include "vantorel/editor/common/EditorGenerics.h"
+#include "vantorel/editor/common/ItemProperties.h"
 #include "vantorel/editor/decisions/DecisionViewModels.h"
 
 namespace Vantorel::Cognara::UI {
@@ -11,13 +12,12 @@ float DecisionMakerContextViewModel::GetScore() const {
 }
 
 Platform::Value DecisionMakerContextViewModel::GetProperty(std::string_view name) const {
-    if (name == "Score") {
-        return Platform::Value::From(GetScore());
-    }
-    if (name == "BestDecisionName") {
-        return Platform::Value::From(GetBestDecisionName());
-    }
-    return {};
+    using Self = DecisionMakerContextViewModel;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetScore>("Score"),
+        ServeProperty<&Self::GetBestDecisionName>("BestDecisionName"),
+    };
+    return ReadItemProperty(*this, name, {properties});
 }
 
 void DecisionMakerContextViewModel::OnRegisterRootViewModelEvents(CognaraViewModel* root) {
@@ -87,13 +87,12 @@ std::string DecisionContextViewModel::GetTargetName() const {
 }
 
 Platform::Value DecisionContextViewModel::GetProperty(std::string_view name) const {
-    if (name == "Score") {
-        return Platform::Value::From(GetScore());
-    }
-    if (name == "TargetName") {
-        return Platform::Value::From(GetTargetName());
-    }
-    return {};
+    using Self = DecisionContextViewModel;
+    static constexpr ItemProperty properties[] = {
+        ServeProperty<&Self::GetScore>("Score"),
+        ServeProperty<&Self::GetTargetName>("TargetName"),
+    };
+    return ReadItemProperty(*this, name, {properties});
 }
 
 void DecisionContextViewModel::OnModelChanged(const ModelPtr& /*newModel*/) {

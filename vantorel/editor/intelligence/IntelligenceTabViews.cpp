@@ -1,5 +1,6 @@
 #include "vantorel/editor/intelligence/IntelligenceTabViews.h"
 
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/intelligence/DecisionMakerViewModels.h"
 #include "vantorel/editor/prefs/FrameworkEditorPrefs.h"
@@ -28,20 +29,11 @@ void IntelligenceTabSubView::OnRootViewChanged(CognaraView* rootView) {
 }
 
 void IntelligenceTabSubView::ShowDecisionMakerView(DecisionMakerItemViewModel* viewModel) {
-    DecisionMakerSplitView* view = decisionMakerView_.Get();
-    if (view == nullptr) {
-        return;
-    }
-    view->Show(true);
-    if (DecisionMakerMainView* mainView = view->GetMainView()) {
-        mainView->UpdateView(viewModel);
-    }
+    ShowSplitDetail(decisionMakerView_.Get(), viewModel);
 }
 
 void IntelligenceTabSubView::HideDecisionMakerView() {
-    if (DecisionMakerSplitView* view = decisionMakerView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(decisionMakerView_.Get());
 }
 
 IntelligenceTabMainView::IntelligenceTabMainView()

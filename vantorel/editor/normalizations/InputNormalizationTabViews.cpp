@@ -43,67 +43,6 @@ int InputNormalizationItemCreatorView::CompareChoices(const Platform::Type* choi
     return TypeChoiceOrder::Compare(choice1, choice2, NormalizationChoiceRules);
 }
 
-// ---- InputValueViewNormalizationTab
-
-void InputValueViewNormalizationTab::OnRefreshView(InputNormalizationItemViewModel* viewModel) {
-    CognaraViewMemberOf::OnRefreshView(viewModel);
-    RemoveValueField();
-    CreateValueField(viewModel->GetInputViewModel());
-}
-
-void InputValueViewNormalizationTab::OnResetView() {
-    CognaraViewMemberOf::OnResetView();
-    RemoveValueField();
-}
-
-void InputValueViewNormalizationTab::OnEnableEditMode() {
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        field->SetValueDataBinding("RawInput", BindingMode::TwoWay);
-        field->SetEnabled(true);
-    }
-}
-
-void InputValueViewNormalizationTab::OnEnableRuntimeMode() {
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        if (Platform::Toolkit::Element* control = field->GetValueFieldConcrete()) {
-            control->ClearBindings();
-        }
-        field->SetEnabled(false);
-    }
-}
-
-void InputValueViewNormalizationTab::OnRegisterViewModelEvents(InputNormalizationItemViewModel* viewModel) {
-    CognaraViewMemberOf::OnRegisterViewModelEvents(viewModel);
-    inputChanged_ = viewModel->InputChanged().Subscribe([this](InputItemViewModel* input) {
-        RemoveValueField();
-        CreateValueField(input);
-        UpdateRuntimeMode();
-    });
-}
-
-void InputValueViewNormalizationTab::OnUnregisterViewModelEvents(InputNormalizationItemViewModel* viewModel) {
-    inputChanged_.Reset();
-    CognaraViewMemberOf::OnUnregisterViewModelEvents(viewModel);
-}
-
-void InputValueViewNormalizationTab::CreateValueField(const InputItemViewModel* input) {
-    if (input == nullptr) {
-        return;
-    }
-    auto field = Common::UI::CreateView<Common::UI::ValueField>(input->GetValueType(), false, "Value");
-    if (field->IsValid()) {
-        field->SetEnabled(false);
-        valueField_ = &Add(std::move(field));
-    }
-}
-
-void InputValueViewNormalizationTab::RemoveValueField() {
-    if (Common::UI::ValueField* field = valueField_.Get()) {
-        valueField_.Reset();
-        field->RemoveFromParent();
-    }
-}
-
 // ---- InputViewNormalizationTab
 
 InputItemViewModel* InputViewNormalizationTab::CreateNewInput() {

@@ -4,6 +4,7 @@
 #include "vantorel/editor/common/ItemChoiceField.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/inputs/DetailSubView.h"
+#include "vantorel/editor/inputs/InputValueView.h"
 #include "vantorel/editor/inputs/ScoringMemberFields.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
 #include "vantorel/editor/objecteditor/ObjectEditorView.h"
@@ -44,25 +45,12 @@ public:
 
 /// The raw value of the normalization's input, typed right here in edit mode; read only in runtime
 /// mode. It follows the input the normalization links.
-class InputValueViewNormalizationTab final : public CognaraViewMemberOf<InputNormalizationItemViewModel> {
-public:
-    /// Null without a linked input, or for a value type without control.
-    [[nodiscard]] Common::UI::ValueField* GetValueField() const { return valueField_.Get(); }
-
+class InputValueViewNormalizationTab final : public EditableInputValueView<InputNormalizationItemViewModel> {
 protected:
-    void OnRefreshView(InputNormalizationItemViewModel* viewModel) override;
-    void OnResetView() override;
-    void OnEnableEditMode() override;
-    void OnEnableRuntimeMode() override;
-    void OnRegisterViewModelEvents(InputNormalizationItemViewModel* viewModel) override;
-    void OnUnregisterViewModelEvents(InputNormalizationItemViewModel* viewModel) override;
-
-private:
-    void CreateValueField(const InputItemViewModel* input);
-    void RemoveValueField();
-
-    Platform::Handle<Common::UI::ValueField> valueField_;
-    Platform::Subscription inputChanged_;
+    [[nodiscard]] const InputItemViewModel*
+    GetInput(InputNormalizationItemViewModel& viewModel) const override {
+        return viewModel.GetInputViewModel();
+    }
 };
 
 /// The "Input" foldout of a normalization: the popup that links one of the inputs whose value type

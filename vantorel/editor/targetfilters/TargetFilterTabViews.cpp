@@ -1,6 +1,7 @@
 #include "vantorel/editor/targetfilters/TargetFilterTabViews.h"
 
 #include "vantorel/decision/scoring/TargetFilter.h"
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/TypeChoiceOrder.h"
 #include "vantorel/platform/reflection/TypeOf.h"
@@ -24,16 +25,9 @@ std::unique_ptr<TargetFilterListView::NameCell> TargetFilterListView::MakeCellNa
 }
 
 void TargetFilterListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
-    TargetFilterTabSubView* subView = GetSubView();
-    if (subView == nullptr) {
-        return;
-    }
-    auto* selected = items.empty() ? nullptr : dynamic_cast<TargetFilterItemViewModel*>(items.front());
-    if (selected != nullptr) {
-        subView->ShowEditorView(selected);
-    } else {
-        subView->HideEditorView();
-    }
+    ShowSelectedDetail(GetSubView(),
+                       items.empty() ? nullptr : dynamic_cast<TargetFilterItemViewModel*>(items.front()),
+                       &TargetFilterTabSubView::ShowEditorView, &TargetFilterTabSubView::HideEditorView);
 }
 
 TargetFilterItemCreatorView::TargetFilterItemCreatorView() {
@@ -117,16 +111,11 @@ void TargetFilterTabSubView::OnLoadVisualAssetFailed() {
 }
 
 void TargetFilterTabSubView::ShowEditorView(TargetFilterItemViewModel* viewModel) {
-    if (TargetFilterView* view = targetFilterView_.Get()) {
-        view->Show(true);
-        view->UpdateView(viewModel);
-    }
+    ShowDetail(targetFilterView_.Get(), viewModel);
 }
 
 void TargetFilterTabSubView::HideEditorView() {
-    if (TargetFilterView* view = targetFilterView_.Get()) {
-        view->Show(false);
-    }
+    HideDetail(targetFilterView_.Get());
 }
 
 void TargetFilterTabSubView::OnRootViewChanged(CognaraView* rootView) {
