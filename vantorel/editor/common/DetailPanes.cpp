@@ -31,8 +31,8 @@ Platform::Toolkit::TextField& AddReadOnlyTextField(Platform::Toolkit::Element& p
 }
 
 Platform::Toolkit::FloatField& AddNormalizedInputField(Platform::Toolkit::Element& parent) {
-    auto& field = parent.Add(
-        std::make_unique<Platform::Toolkit::FloatField>("Normalized Input", Common::UI::ValueField::MaxLength));
+    auto& field = parent.Add(std::make_unique<Platform::Toolkit::FloatField>(
+        "Normalized Input", Common::UI::ValueField::MaxLength));
     field.SetEnabled(false);
     return field;
 }
