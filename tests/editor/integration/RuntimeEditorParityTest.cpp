@@ -45,8 +45,11 @@ void LookAround(CognaraView& view, int frame) {
         view.GetDecisionTab(), view.GetTargetFilterTab(),       view.GetConsiderationTab(),
         view.GetInputTab(),    view.GetInputNormalizationTab(), view.GetBlackboardTab()};
     const int other = frame % FramesPerTour - (FramesPerTour - static_cast<int>(others.size()));
-    view.GetTabView()->Activate(other >= 0 ? *others[static_cast<std::size_t>(other)]
-                                           : *view.GetIntelligenceTab());
+    Platform::Toolkit::Tab* tab =
+        other >= 0 ? others[static_cast<std::size_t>(other)] : view.GetIntelligenceTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(view.GetTabView(), nullptr);
+    view.GetTabView()->Activate(*tab);
     std::vector<Platform::Toolkit::BaseListControl*> lists;
     for (const Monkey::Control& control : Monkey::FindControls(view)) {
         if (control.kind == Monkey::Kind::List) {
