@@ -120,8 +120,10 @@ bool IsListed(const TargetResultCache<bool>& members, const PassList<UtilityEnti
 }
 
 void List(TargetResultCache<bool>& members, PassList<UtilityEntity>& list, UtilityEntity* target) {
-    if (!IsListed(members, list, target)) {
-        members.TryAdd(target->GetId(), true); // stores nothing for -1
+    const std::int32_t id = target->GetId();
+    // One look for a registered target: storing fails for one already listed.
+    const bool isNew = id >= 0 ? members.TryAdd(id, true) : !IsListed(members, list, target);
+    if (isNew) {
         list.Append(target);
     }
 }
@@ -153,11 +155,9 @@ std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
                 List(intersectedMembers_, intersectedTargets_, target);
             }
         }
-        filteredTargets_.Reset();
-        filteredMembers_.Reset();
-        for (UtilityEntity* target : intersectedTargets_.GetItems()) {
-            List(filteredMembers_, filteredTargets_, target);
-        }
+        // The narrowed set, already free of repeats, becomes the filtered one.
+        filteredTargets_.Swap(intersectedTargets_);
+        filteredMembers_.Swap(intersectedMembers_);
     }
     intersectedTargets_.Reset();
     intersectedMembers_.Reset();
