@@ -48,10 +48,14 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred) {
                 continue;
             }
-            Result& kept = results[run.benchmark_name()];
-            kept.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            for (const auto& [name, counter] : run.counters) {
-                kept.counters[name] = counter.value;
+            // Of several repetitions the fastest counts: the one the rest of the machine disturbed least.
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto [kept, first] = results.try_emplace(run.benchmark_name());
+            if (first || seconds < kept->second.seconds) {
+                kept->second.seconds = seconds;
+                for (const auto& [name, counter] : run.counters) {
+                    kept->second.counters[name] = counter.value;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -76,30 +80,39 @@ std::optional<double> Evaluate(const Measure& measure, const std::map<std::strin
     return value;
 }
 
-/// Takes "--figures FILE" (or "--figures=FILE") out of the arguments.
-std::string TakeFiguresPath(int& argc, char** argv) {
-    std::string path;
-    int kept = 1;
+/// Takes "--figures FILE" (or "--figures=FILE") out of the arguments, and gives the rest to Google
+/// Benchmark, with three repetitions unless they ask for another number.
+std::vector<char*> TakeFiguresPath(int argc, char** argv, std::string& path) {
+    static char repetitions[] = "--benchmark_repetitions=3";
+    std::vector<char*> kept;
+    kept.reserve(static_cast<std::size_t>(argc) + 2);
+    kept.push_back(argv[0]);
+    kept.push_back(repetitions);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--figures") == 0 && i + 1 < argc) {
             path = argv[++i];
         } else if (std::strncmp(argv[i], "--figures=", 10) == 0) {
             path = argv[i] + 10;
         } else {
-            argv[kept++] = argv[i];
+            if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) {
+                kept[1] = argv[i]; // the caller's number
+            } else {
+                kept.push_back(argv[i]);
+            }
         }
     }
-    argc = kept;
-    argv[argc] = nullptr;
-    return path;
+    kept.push_back(nullptr);
+    return kept;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string figuresPath = TakeFiguresPath(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    std::string figuresPath;
+    std::vector<char*> arguments = TakeFiguresPath(argc, argv, figuresPath);
+    int count = static_cast<int>(arguments.size()) - 1;
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;
     }
     KeepingReporter reporter;
