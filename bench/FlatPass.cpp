@@ -48,6 +48,7 @@ struct FlatPass::AgentPass {
     float agentX = 0.0f;
     float agentZ = 0.0f;
     std::vector<float>* noTargetScores = nullptr;
+    std::vector<float>* distances = nullptr; // to every entity, by entity index
 };
 
 FlatPass::FlatPass(const std::string& documentText) {
@@ -192,10 +193,18 @@ void FlatPass::Run(const FlatWorld& world, const std::vector<FlatAgent>& agents,
                    std::vector<FlatWinner>& winners) const {
     winners.resize(agents.size());
     std::vector<float> noTargetScores(considerations_.size());
+    std::vector<float> distances(world.x.size());
     for (std::size_t a = 0; a < agents.size(); ++a) {
         const FlatAgent& agent = agents[a];
         AgentPass pass{&world, &agent, world.x[static_cast<std::size_t>(agent.entity)],
-                       world.z[static_cast<std::size_t>(agent.entity)], &noTargetScores};
+                       world.z[static_cast<std::size_t>(agent.entity)], &noTargetScores, &distances};
+        // The distance input caches per target: one distance per entity, in one loop the compiler
+        // can vectorize.
+        for (std::size_t e = 0; e < distances.size(); ++e) {
+            const float dx = pass.agentX - world.x[e];
+            const float dz = pass.agentZ - world.z[e];
+            distances[e] = std::sqrt(dx * dx + dz * dz);
+        }
         // The health considerations answer once per pass.
         for (std::size_t c = 0; c < considerations_.size(); ++c) {
             if (considerations_[c].input == InputKind::Health) {
@@ -297,9 +306,7 @@ float FlatPass::ScoreConsideration(const AgentPass& pass, int consideration, int
     if (scored.input == InputKind::Health) {
         raw = pass.agent->health;
     } else if (target >= 0) {
-        const float dx = pass.agentX - pass.world->x[static_cast<std::size_t>(target)];
-        const float dz = pass.agentZ - pass.world->z[static_cast<std::size_t>(target)];
-        raw = std::sqrt(dx * dx + dz * dz);
+        raw = (*pass.distances)[static_cast<std::size_t>(target)];
     }
     float normalized = 0.0f;
     if (scored.normalization == NormalizationKind::DivideByMax) {
