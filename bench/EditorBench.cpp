@@ -4,9 +4,11 @@
 #include "SkirmishScene.h"
 
 #include "vantorel/adapters/imgui/PanelDrawer.h"
+#include "vantorel/editor/considerations/ConsiderationTabViews.h"
 #include "vantorel/editor/root/CognaraRuntimeEditor.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/platform/scene/SceneObject.h"
+#include "vantorel/platform/toolkit/ListControls.h"
 #include "vantorel/platform/toolkit/PanelComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -81,13 +83,22 @@ public:
         CognaraAsset& runningCopy = *scene_.GetAgents().front()->GetAsset();
         viewModel_ = editor_->CreateViewModel(&runningCopy);
         editor_->ShowView(viewModel_.get());
-        editor_->GetViewController().GetView()->SelectConsiderationTab();
+        UI::CognaraView* view = editor_->GetViewController().GetView();
+        if (view == nullptr) {
+            std::fprintf(stderr, "vantorel_bench: the runtime editor has no view\n");
+            std::abort();
+        }
+        view->SelectConsiderationTab();
         for (int frame = 0; frame < 5; ++frame) {
             Frame();
         }
-        const auto listed = runningCopy.GetModel()->GetConsiderations().GetItems().size();
+        // What is measured is a frame with every consideration in the tab's list.
+        const UI::ConsiderationTabMainView* mainView = view->GetConsiderationTabMainView();
+        const auto* listView = mainView != nullptr ? mainView->GetListView() : nullptr;
+        const Platform::Toolkit::IItemsList* rows = listView != nullptr ? listView->GetItems() : nullptr;
+        const std::size_t listed = rows != nullptr ? rows->GetCount() : 0;
         if (listed != static_cast<std::size_t>(considerationCount)) {
-            std::fprintf(stderr, "vantorel_bench: the editor's document lists %zu considerations, not %d\n",
+            std::fprintf(stderr, "vantorel_bench: the Consideration tab lists %zu considerations, not %d\n",
                          listed, considerationCount);
             std::abort();
         }
