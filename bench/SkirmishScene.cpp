@@ -23,12 +23,18 @@ const std::string& SkirmishDocument() {
 }
 
 SkirmishScene::SkirmishScene(SkirmishSize size, std::uint32_t seed)
+    : SkirmishScene(size, seed, SkirmishDocument()) {
+}
+
+SkirmishScene::SkirmishScene(SkirmishSize size, std::uint32_t seed, const std::string& document)
     : random_(seed) {
     RegisterDecisionTypes();
+    // The engine reads play mode from the current scene: this one, while it is built.
+    scene_.MakeCurrent();
     // The designer's asset is stored while the game does not play; the agents run copies of it.
     scene_.GetTime().SetPlaying(false);
     asset_->SetName("Skirmish");
-    asset_->ImportModel(SkirmishDocument());
+    asset_->ImportModel(document);
     scene_.GetTime().SetPlaying(true);
 
     Platform::SceneObject& world = scene_.CreateObject("World");
@@ -48,6 +54,7 @@ SkirmishScene::SkirmishScene(SkirmishSize size, std::uint32_t seed)
 SkirmishScene::~SkirmishScene() = default;
 
 UtilityAgentController& SkirmishScene::SpawnAgent() {
+    scene_.MakeCurrent(); // the running copy is made in play mode, which the current scene tells
     Platform::SceneObject& object =
         scene_.CreateObject("Agent" + std::to_string(agents_.size()), nullptr, false);
     PlaceAtRandom(object);
@@ -71,6 +78,13 @@ UtilityEntityController& SkirmishScene::SpawnEntity() {
     RegisterWith(entity.GetEntity(), controller_, true);
     entities_.push_back(&entity);
     return entity;
+}
+
+void SkirmishScene::DestroyAgentsDownTo(std::size_t count) {
+    while (agents_.size() > count) {
+        scene_.DestroyImmediate(*agents_.back()->GetSceneObject());
+        agents_.pop_back();
+    }
 }
 
 void SkirmishScene::DrawHealth() {

@@ -34,6 +34,8 @@ public:
     /// Every agent and entity awake and in the world; no pass has run. The world decides only when
     /// asked (RunPass) unless `decisionMakingInterval` is set on GetController() before a frame.
     explicit SkirmishScene(SkirmishSize size = {}, std::uint32_t seed = DefaultSeed);
+    /// The same with the agents running `document` (compact or not) in place of the skirmish one.
+    SkirmishScene(SkirmishSize size, std::uint32_t seed, const std::string& document);
     ~SkirmishScene();
     SkirmishScene(const SkirmishScene&) = delete;
     SkirmishScene& operator=(const SkirmishScene&) = delete;
@@ -46,12 +48,17 @@ public:
     [[nodiscard]] const std::shared_ptr<CognaraAsset>& GetAsset() const { return asset_; }
 
     /// One decision pass of every enabled agent, now.
-    void RunPass() { GetWorld().MakeDecisions(); }
+    void RunPass() {
+        scene_.MakeCurrent(); // the engine reads the time of the current scene
+        GetWorld().MakeDecisions();
+    }
 
     /// A new agent at a drawn place with a drawn health, woken and registered; it takes part from
     /// the world's next tick.
     UtilityAgentController& SpawnAgent();
     UtilityEntityController& SpawnEntity();
+    /// Destroys the agents spawned last, at once, until `count` agents are left.
+    void DestroyAgentsDownTo(std::size_t count);
 
     /// Each agent's health, drawn again.
     void DrawHealth();

@@ -4,7 +4,40 @@
 #include "vantorel/platform/json/Error.h"
 #include "vantorel/platform/json/Text.h"
 
+#include <memory>
+#include <mutex>
+#include <string>
+
 namespace Vantorel::Common {
+
+namespace {
+
+/// The tree of the text parsed last. Every running copy of an asset reads the same text, one agent
+/// after another, and the tree of a text is the same each time: only a new text is parsed. The
+/// reader gets a tree of its own to hold, so another thread's new text cannot take it away.
+std::shared_ptr<const Platform::Json::Node> ParseReusingLast(std::string_view text,
+                                                               Platform::Json::ParseError* error) {
+    static std::mutex mutex;
+    static std::string lastText;
+    static std::shared_ptr<const Platform::Json::Node> lastTree;
+    {
+        const std::lock_guard lock(mutex);
+        if (lastTree && lastText == text) {
+            return lastTree;
+        }
+    }
+    auto parsed = Platform::Json::Parse(text, error);
+    if (!parsed) {
+        return nullptr;
+    }
+    auto tree = std::make_shared<const Platform::Json::Node>(std::move(*parsed));
+    const std::lock_guard lock(mutex);
+    lastText.assign(text);
+    lastTree = tree;
+    return tree;
+}
+
+} // namespace
 
 Platform::Json::Settings DataSerializer::MakeSettings(const Platform::SerializationContext& context) {
     Platform::Json::Settings settings;
@@ -46,7 +79,7 @@ bool DataSerializer::TryDeserialize(std::string_view json, const Platform::Seria
         return fail("the text is empty");
     }
     Platform::Json::ParseError parseError;
-    const auto node = Platform::Json::Parse(json, &parseError);
+    const auto node = ParseReusingLast(json, &parseError);
     if (!node) {
         return fail(parseError.Describe());
     }

@@ -53,14 +53,18 @@ void Cognara::MakeDecision(TargetRange* targets) {
     if (!CanGoToNextState()) {
         return; // the running decision keeps running until it has finished
     }
+    static std::uint64_t lastPass = 0; // main thread only
+    runningPass_ = ++lastPass;
     try {
         FilterTargets(targets);
         ScoreAndHandOver(targets);
     } catch (...) {
         // A game's own input or filter may throw: the caches of the pass still go.
+        runningPass_ = 0;
         OnAfterMakeDecision();
         throw;
     }
+    runningPass_ = 0;
     OnAfterMakeDecision();
     SetContext(context_);
 }

@@ -109,6 +109,7 @@ public:
     /// One decision-making pass over `targets` (none for the editor's preview, which scores every
     /// decision once without a target). Skipped while the running decision must keep running.
     void MakeDecision(TargetRange* targets) override;
+    [[nodiscard]] std::uint64_t GetRunningPass() const override { return runningPass_; }
     /// Offers every target to every target filter, in the targets' order.
     void FilterTargets(TargetRange* targets);
     /// The same as FilterTargets.
@@ -151,6 +152,7 @@ private:
     bool isRuntimeEditorOpening_ = false;
     bool enableCompensationFactor_ = false;
     float momentumBonus_ = 0.0f;
+    std::uint64_t runningPass_ = 0;
 };
 
 } // namespace Vantorel::Cognara

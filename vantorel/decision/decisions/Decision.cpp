@@ -120,8 +120,10 @@ bool IsListed(const TargetResultCache<bool>& members, const PassList<UtilityEnti
 }
 
 void List(TargetResultCache<bool>& members, PassList<UtilityEntity>& list, UtilityEntity* target) {
-    if (!IsListed(members, list, target)) {
-        members.TryAdd(target->GetId(), true); // stores nothing for -1
+    const std::int32_t id = target->GetId();
+    // One look for a registered target: storing fails for one already listed.
+    const bool isNew = id >= 0 ? members.TryAdd(id, true) : !IsListed(members, list, target);
+    if (isNew) {
         list.Append(target);
     }
 }
@@ -135,6 +137,39 @@ std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
         return {};
     }
     hasTargets = true;
+    // The filters keep what they accepted until the pass ends: the same filters give the same
+    // targets, for a decision that several makers score and for decisions that share their filters.
+    const std::uint64_t pass = intelligence->GetRunningPass();
+    if (pass != 0 && targetsPass_ == pass) {
+        return passTargets_;
+    }
+    const Decision* same = pass != 0 ? FindSameFiltering(pass) : nullptr;
+    passTargets_ = same != nullptr ? same->passTargets_ : FilterOwnTargets();
+    targetsPass_ = pass;
+    return passTargets_;
+}
+
+const Decision* Decision::FindSameFiltering(std::uint64_t pass) const {
+    const DecisionContainer* container = GetContainer();
+    if (container == nullptr) {
+        return nullptr;
+    }
+    const auto& filters = targetFilters_.GetEntries();
+    for (const auto& other : container->GetItems()) {
+        if (other.get() == this || other->targetsPass_ != pass) {
+            continue;
+        }
+        const auto& otherFilters = other->targetFilters_.GetEntries();
+        const bool same = std::equal(filters.begin(), filters.end(), otherFilters.begin(), otherFilters.end(),
+                                     [](const auto& a, const auto& b) { return a.member == b.member; });
+        if (same) {
+            return other.get();
+        }
+    }
+    return nullptr;
+}
+
+std::span<UtilityEntity* const> Decision::FilterOwnTargets() {
     filteredTargets_.Reset();
     filteredMembers_.Reset();
     const auto& filters = targetFilters_.GetEntries();
@@ -153,11 +188,9 @@ std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
                 List(intersectedMembers_, intersectedTargets_, target);
             }
         }
-        filteredTargets_.Reset();
-        filteredMembers_.Reset();
-        for (UtilityEntity* target : intersectedTargets_.GetItems()) {
-            List(filteredMembers_, filteredTargets_, target);
-        }
+        // The narrowed set, already free of repeats, becomes the filtered one.
+        filteredTargets_.Swap(intersectedTargets_);
+        filteredMembers_.Swap(intersectedMembers_);
     }
     intersectedTargets_.Reset();
     intersectedMembers_.Reset();
@@ -275,6 +308,8 @@ void Decision::KeepConsiderationRecords() {
 
 void Decision::ResetCaches() noexcept {
     noTargetResult_ = DecisionResult{};
+    passTargets_ = {};
+    targetsPass_ = 0;
     targetResults_.Reset();
     filteredTargets_.Reset();
     filteredMembers_.Reset();

@@ -161,6 +161,9 @@ private:
     template <bool Recording>
     DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
     DecisionResult ScoreCached(float minToBeat, const DecisionCandidate& candidate);
+    [[nodiscard]] std::span<UtilityEntity* const> FilterOwnTargets();
+    /// A decision of the same container that has filtered this pass through the same filters.
+    [[nodiscard]] const Decision* FindSameFiltering(std::uint64_t pass) const;
     void UpdateCompensationFactor();
     void RecordConsideration(std::size_t index, const ConsiderationContext& context, float finalScore);
     void RecordDiscarded(std::size_t from);
@@ -183,6 +186,9 @@ private:
     PassList<UtilityEntity> intersectedTargets_;
     TargetResultCache<bool> filteredMembers_;
     TargetResultCache<bool> intersectedMembers_;
+    // The filtered targets of the running pass (own or another decision's lists), and its number.
+    std::span<UtilityEntity* const> passTargets_;
+    std::uint64_t targetsPass_ = 0;
     std::unique_ptr<Repeater> task_;
     std::vector<ConsiderationRecord> considerationRecords_;
     std::vector<ConsiderationRecord> scoringRecords_; // of the latest fresh scoring

@@ -6,6 +6,8 @@
 #include "vantorel/common/world/IEntityHandler.h"
 #include "vantorel/platform/scene/SceneObject.h"
 
+#include <cstdint>
+
 namespace Vantorel::Common {
 class Blackboard;
 } // namespace Vantorel::Common
@@ -58,6 +60,10 @@ public:
     [[nodiscard]] virtual bool GetEnableCompensationFactor() const = 0;
     /// Multiplies the score of the decision running on the same target.
     [[nodiscard]] virtual float GetMomentumBonus() const = 0;
+    /// The number of the decision-making pass under way, unique among every intelligence's passes;
+    /// 0 outside a pass. Within one pass the target filters keep what they accepted, so what depends
+    /// on them alone may be worked out once.
+    [[nodiscard]] virtual std::uint64_t GetRunningPass() const { return 0; }
 };
 
 /// A runtime part of one intelligence, which it knows as its root object (not owned). Members know

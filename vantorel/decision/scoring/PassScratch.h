@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Vantorel::Cognara {
@@ -93,6 +94,12 @@ public:
         return true;
     }
 
+    /// Trades results (and borrowed arrays) with `other`.
+    void Swap(TargetResultCache& other) noexcept {
+        std::swap(slots_, other.slots_);
+        std::swap(stamp_, other.stamp_);
+    }
+
     /// How many arrays the shared pool of this result type has made.
     [[nodiscard]] static std::size_t GetPooledStorageCount() { return Pool::Shared().GetStorageCount(); }
 
@@ -129,6 +136,9 @@ public:
     [[nodiscard]] std::span<T* const> GetItems() const {
         return items_ == nullptr ? std::span<T* const>() : std::span<T* const>(*items_);
     }
+
+    /// Trades items (and borrowed lists) with `other`.
+    void Swap(PassList& other) noexcept { std::swap(items_, other.items_); }
 
     void Append(T* item) {
         if (items_ == nullptr) {
