@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'vantorel/*.cpp' 'vantorel/*.h' 'tests/*.cpp' 'tests/*.h' 'examples/*.cpp' 'examples/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'vantorel/*.cpp' 'vantorel/*.h' 'tests/*.cpp' 'tests/*.h' 'examples/*.cpp' 'examples/*.h' 'benchmarks/*.cpp' 'benchmarks/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 echo "== clang-format (${#sources[@]} files)" >&2
 clang-format --dry-run --Werror "${sources[@]}"
 

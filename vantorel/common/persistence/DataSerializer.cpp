@@ -5,7 +5,6 @@
 #include "vantorel/platform/json/Text.h"
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace Vantorel::Common {
@@ -13,28 +12,22 @@ namespace Vantorel::Common {
 namespace {
 
 /// The tree of the text parsed last. Every running copy of an asset reads the same text, one agent
-/// after another, and the tree of a text is the same each time: only a new text is parsed. The
-/// reader gets a tree of its own to hold, so another thread's new text cannot take it away.
+/// after another, and the tree of a text is the same each time: only a new text is parsed. Each
+/// thread keeps its own, so nothing is shared or locked; the reader holds the tree it was given.
 std::shared_ptr<const Platform::Json::Node> ParseReusingLast(std::string_view text,
                                                                Platform::Json::ParseError* error) {
-    static std::mutex mutex;
-    static std::string lastText;
-    static std::shared_ptr<const Platform::Json::Node> lastTree;
-    {
-        const std::lock_guard lock(mutex);
-        if (lastTree && lastText == text) {
-            return lastTree;
-        }
+    thread_local std::string lastText;
+    thread_local std::shared_ptr<const Platform::Json::Node> lastTree;
+    if (lastTree && lastText == text) {
+        return lastTree;
     }
     auto parsed = Platform::Json::Parse(text, error);
     if (!parsed) {
         return nullptr;
     }
-    auto tree = std::make_shared<const Platform::Json::Node>(std::move(*parsed));
-    const std::lock_guard lock(mutex);
+    lastTree = std::make_shared<const Platform::Json::Node>(std::move(*parsed));
     lastText.assign(text);
-    lastTree = tree;
-    return tree;
+    return lastTree;
 }
 
 } // namespace
