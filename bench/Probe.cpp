@@ -5,6 +5,8 @@
 //                                measured ticks are counted; FILE gets the agent-ticks to divide by
 //   vantorel_probe frame FILE    the same for whole scene frames
 //   vantorel_probe memory FILE   steady_allocations, agent_kib and agent_kib_growth
+//   vantorel_probe allocations FILE   steady_allocations alone; under callgrind with
+//                                --collect-atstart=no, only the counted frames are collected
 #include "AllocationCounter.h"
 #include "SkirmishScene.h"
 
@@ -122,7 +124,9 @@ long CountSteadyAllocations() {
     RunSteadyRound(skirmish); // warm-up: every scratch list reaches its size
     const PassWatch watch(skirmish);
     Testing::AllocationCounter counter;
+    CALLGRIND_TOGGLE_COLLECT; // under callgrind, the callers of malloc show where they allocate
     RunSteadyRound(skirmish);
+    CALLGRIND_TOGGLE_COLLECT;
     const long allocations = counter.Stop();
     std::fprintf(stderr, "steady frames: %d frames, %ld passes, %ld decision switches, %ld allocations\n",
                  SteadyFrames, watch.GetPasses(), watch.GetSwitches(), allocations);
@@ -160,12 +164,16 @@ double KibPerAgent(int agents) {
     return perAgent;
 }
 
-void MeasureMemory(std::ofstream& figures) {
+void WriteSteadyAllocations(std::ofstream& figures) {
 #if VANTOREL_COUNT_ALLOCATIONS
     figures << "steady_allocations " << CountSteadyAllocations() << '\n';
 #else
     std::fprintf(stderr, "allocations are counted in the plain build only\n");
 #endif
+}
+
+void MeasureMemory(std::ofstream& figures) {
+    WriteSteadyAllocations(figures);
     SettledHeap(10); // the first scene's one-time costs (the document, the type registry) stay out
     figures << "agent_kib " << KibPerAgent(1000) << '\n';
     const double small = KibPerAgent(200);
@@ -185,6 +193,8 @@ int Run(std::string_view mode, const char* path) {
         CountInstructions("frame", [](SkirmishScene& skirmish) { skirmish.GetScene().Step(FrameTime); }, figures);
     } else if (mode == "memory") {
         MeasureMemory(figures);
+    } else if (mode == "allocations") {
+        WriteSteadyAllocations(figures);
     } else {
         std::fprintf(stderr, "vantorel_probe: unknown mode %.*s\n", static_cast<int>(mode.size()), mode.data());
         return 2;
@@ -197,7 +207,7 @@ int Run(std::string_view mode, const char* path) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: vantorel_probe step|frame|memory FILE\n");
+        std::fprintf(stderr, "usage: vantorel_probe step|frame|memory|allocations FILE\n");
         return 2;
     }
     try {
