@@ -27,6 +27,9 @@ ExecuteStatus BaseTask::Execute(float deltaTime) {
         }
         // An update that got its own task aborted or ended (its agent left the world) keeps that.
         if (currentStatus_ == Status::Running) {
+            if (result == UpdateStatus::Running) {
+                return ExecuteStatus::Running; // the steady step: nothing changes, nothing ends
+            }
             SetCurrentStatus(ToStatus(result));
         }
         if (watch.IsDestroyed()) {
