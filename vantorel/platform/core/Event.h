@@ -72,8 +72,20 @@ public:
         if (!state_) {
             state_ = std::make_shared<State>();
         }
-        auto id = ++state_->lastId;
-        state_->slots.push_back(std::make_unique<Slot>(Slot{id, std::move(handler)}));
+        State& state = *state_;
+        const auto id = ++state.lastId;
+        std::unique_ptr<Slot> slot;
+        if (state.spare.empty()) {
+            slot = std::make_unique<Slot>(Slot{id, std::move(handler)});
+        } else {
+            slot = std::move(state.spare.back());
+            state.spare.pop_back();
+            slot->id = id;
+            slot->handler = std::move(handler);
+        }
+        state.slots.push_back(std::move(slot));
+        // Room for every slot among the spares, so that ending a subscription never allocates.
+        state.spare.reserve(state.slots.size() + state.spare.size());
         return Subscription(std::weak_ptr<Detail::EventStateBase>(state_), id);
     }
 
@@ -106,6 +118,9 @@ private:
 
     struct State final : Detail::EventStateBase {
         std::vector<std::unique_ptr<Slot>> slots;
+        // Ended slots, their handlers let go, kept for the next subscriptions: a subscription that
+        // ends while another begins (a relay moved from one sender to the next) allocates nothing.
+        std::vector<std::unique_ptr<Slot>> spare;
         std::uint64_t lastId = 0;
         int raiseDepth = 0;
         bool hasGaps = false;
@@ -128,7 +143,19 @@ private:
             if (!hasGaps) {
                 return;
             }
-            std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return slot->id == 0; });
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (slots[i]->id != 0) {
+                    if (kept != i) {
+                        slots[kept] = std::move(slots[i]);
+                    }
+                    ++kept;
+                } else {
+                    slots[i]->handler = nullptr;
+                    spare.push_back(std::move(slots[i]));
+                }
+            }
+            slots.resize(kept);
             hasGaps = false;
         }
 
