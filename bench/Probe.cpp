@@ -121,7 +121,15 @@ long CountSteadyAllocations() {
     SkirmishScene skirmish;
     skirmish.GetScene().GetTime().SetFixedDeltaTime(FrameTime);
     skirmish.GetWorld().SetDecisionMakingInterval(PassInterval);
-    RunSteadyRound(skirmish); // warm-up: every scratch list reaches its size
+    // Warm-up: every agent runs both decision makers once (the first subscription to each
+    // allocates), then a whole round lets every scratch list reach its size.
+    for (const float health : {0.0f, MaxHealth}) {
+        skirmish.SetHealthOfAll(health);
+        for (int frame = 0; frame < 60; ++frame) {
+            skirmish.GetScene().Step(FrameTime);
+        }
+    }
+    RunSteadyRound(skirmish);
     const PassWatch watch(skirmish);
     Testing::AllocationCounter counter;
     CALLGRIND_TOGGLE_COLLECT; // under callgrind, the callers of malloc show where they allocate

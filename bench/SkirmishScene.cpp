@@ -82,6 +82,12 @@ void SkirmishScene::DrawHealth() {
     }
 }
 
+void SkirmishScene::SetHealthOfAll(float health) {
+    for (UtilityAgentController* agent : agents_) {
+        SetHealth(*agent, health);
+    }
+}
+
 void SkirmishScene::PlaceAtRandom(Platform::SceneObject& object) {
     std::uniform_real_distribution<float> place(0.0f, FieldSize);
     const float x = place(random_);
