@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,11 @@ public:
             state_ = std::make_shared<State>();
         }
         State& state = *state_;
+        // Room for every slot among the spares, so that ending a subscription never allocates; made
+        // first, so that a failure leaves no slot without its subscription.
+        const std::size_t slotCount = state.slots.size() + state.spare.size() + (state.spare.empty() ? 1 : 0);
+        State::Reserve(state.spare, slotCount);
+        State::Reserve(state.slots, state.slots.size() + 1);
         const auto id = ++state.lastId;
         std::unique_ptr<Slot> slot;
         if (state.spare.empty()) {
@@ -84,8 +90,6 @@ public:
             slot->handler = std::move(handler);
         }
         state.slots.push_back(std::move(slot));
-        // Room for every slot among the spares, so that ending a subscription never allocates.
-        state.spare.reserve(state.slots.size() + state.spare.size());
         return Subscription(std::weak_ptr<Detail::EventStateBase>(state_), id);
     }
 
@@ -124,6 +128,13 @@ private:
         std::uint64_t lastId = 0;
         int raiseDepth = 0;
         bool hasGaps = false;
+
+        // Grows by doubling, as pushing would.
+        static void Reserve(std::vector<std::unique_ptr<Slot>>& list, std::size_t count) {
+            if (list.capacity() < count) {
+                list.reserve(std::max(count, 2 * list.capacity()));
+            }
+        }
 
         void Unsubscribe(std::uint64_t id) override {
             for (auto& slot : slots) {
