@@ -173,11 +173,11 @@ double KibPerAgent(int agents) {
 }
 
 void WriteSteadyAllocations(std::ofstream& figures) {
-#if VANTOREL_COUNT_ALLOCATIONS
-    figures << "steady_allocations " << CountSteadyAllocations() << '\n';
-#else
-    std::fprintf(stderr, "allocations are counted in the plain build only\n");
-#endif
+    if constexpr (VANTOREL_COUNT_ALLOCATIONS != 0) {
+        figures << "steady_allocations " << CountSteadyAllocations() << '\n';
+    } else {
+        std::fprintf(stderr, "allocations are counted in the plain build only\n");
+    }
 }
 
 void MeasureMemory(std::ofstream& figures) {
