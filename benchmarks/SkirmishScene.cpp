@@ -37,10 +37,12 @@ SkirmishScene::SkirmishScene(SkirmishSize size, std::uint32_t seed, const std::s
     asset_->ImportModel(document);
     scene_.GetTime().SetPlaying(true);
 
-    Platform::SceneObject& world = scene_.CreateObject("World");
+    // Built inactive: the world takes its controller's settings when it wakes.
+    Platform::SceneObject& world = scene_.CreateObject("World", nullptr, false);
     controller_ = &world.AddComponent<BrinmoorController>();
     // Passes run when the benchmark asks for them, not on the world's own clock.
     controller_->decisionMakingInterval = 1.0e9f;
+    world.SetActive(true);
     agents_.reserve(static_cast<std::size_t>(size.agents));
     entities_.reserve(static_cast<std::size_t>(size.entities));
     for (int i = 0; i < size.agents; ++i) {
@@ -91,6 +93,12 @@ void SkirmishScene::DrawHealth() {
     std::uniform_real_distribution<float> health(0.0f, MaxHealth);
     for (UtilityAgentController* agent : agents_) {
         SetHealth(*agent, health(random_));
+    }
+}
+
+void SkirmishScene::SetHealthOfAll(float health) {
+    for (UtilityAgentController* agent : agents_) {
+        SetHealth(*agent, health);
     }
 }
 

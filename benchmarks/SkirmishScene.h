@@ -62,6 +62,8 @@ public:
 
     /// Each agent's health, drawn again.
     void DrawHealth();
+    /// Every agent's health set to `health`.
+    void SetHealthOfAll(float health);
 
     [[nodiscard]] std::mt19937& GetRandom() { return random_; }
 

@@ -145,6 +145,45 @@ TEST_P(AgentScene, SteadyFramesWithPassesAllocateNothing) {
 #endif
 }
 
+// Decisions that change on the way, and batches that come and go, allocate nothing either once each
+// agent has run both decision makers.
+TEST_P(AgentScene, SteadyFramesWithBatchesAndSwitchesAllocateNothing) {
+#if !VANTOREL_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocations are counted in the plain build";
+#else
+    long passes = 0;
+    long switches = 0;
+    std::vector<Platform::Subscription> subscriptions;
+    for (auto* agent : agents_) {
+        subscriptions.push_back(
+            agent->GetIntelligence()->ContextChanged.Subscribe([&passes](const CognaraContext&) { ++passes; }));
+        subscriptions.push_back(
+            agent->GetIntelligence()->DecisionChanged.Subscribe([&switches](Decision*) { ++switches; }));
+    }
+    Brinmoor& world = *world_->GetWorld();
+    // Each agent turns healthy and hurt in turn; batches run for half of every second.
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            world.SetEnableDecisionMakingBatchProcessing(frame % 10 < 5);
+            if (frame % 10 == 0) {
+                for (std::size_t i = 0; i < agents_.size(); ++i) {
+                    SetHealth(*agents_[i], (i + static_cast<std::size_t>(frame / 10)) % 2 == 0 ? 60.0f : 0.0f);
+                }
+            }
+            scene_.Step(0.1f);
+        }
+    };
+    run(60);
+    passes = 0;
+    switches = 0;
+    Vantorel::Testing::AllocationCounter counter;
+    run(100);
+    EXPECT_EQ(counter.Stop(), 0);
+    EXPECT_GT(passes, 0);
+    EXPECT_GE(switches, 10 * static_cast<long>(agents_.size())) << "every agent changes its mind every second";
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(AllAtOnceAndInBatches, AgentScene, ::testing::Bool());
 
 } // namespace

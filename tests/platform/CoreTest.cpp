@@ -83,5 +83,20 @@ TEST(Event, SubscriptionEndsWithEitherSide) {
     outlives.Reset(); // safe after the sender is gone
 }
 
+// Ended slots are kept for later subscriptions; what their handlers hold must go at once all the same.
+TEST(Event, AnEndedHandlerIsLetGoAndItsSlotServesTheNext) {
+    Event<int> event;
+    auto captured = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = captured;
+    std::vector<int> calls;
+    auto first = event.Subscribe([held = std::move(captured), &calls](int value) { calls.push_back(value); });
+    event.Raise(1);
+    first.Reset();
+    EXPECT_TRUE(watched.expired());
+    auto second = event.Subscribe([&calls](int value) { calls.push_back(10 + value); });
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<int>{1, 12}));
+}
+
 } // namespace
 } // namespace Vantorel::Platform

@@ -2,27 +2,6 @@
 
 namespace Vantorel::Cognara {
 
-// The task keeps the address of the innermost watch only while that watch lives: its destructor
-// puts the outer one back.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
-#endif
-BaseTask::LifetimeWatch::LifetimeWatch(BaseTask& task)
-    : task_(&task)
-    , outer_(task.watch_) {
-    task.watch_ = this;
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
-BaseTask::LifetimeWatch::~LifetimeWatch() {
-    if (task_ != nullptr) {
-        task_->watch_ = outer_;
-    }
-}
-
 BaseTask::~BaseTask() {
     for (LifetimeWatch* watch = watch_; watch != nullptr; watch = watch->outer_) {
         watch->task_ = nullptr;
@@ -48,6 +27,9 @@ ExecuteStatus BaseTask::Execute(float deltaTime) {
         }
         // An update that got its own task aborted or ended (its agent left the world) keeps that.
         if (currentStatus_ == Status::Running) {
+            if (result == UpdateStatus::Running) {
+                return ExecuteStatus::Running; // the steady step: nothing changes, nothing ends
+            }
             SetCurrentStatus(ToStatus(result));
         }
         if (watch.IsDestroyed()) {

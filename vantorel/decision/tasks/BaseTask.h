@@ -45,12 +45,31 @@ public:
 protected:
     /// Notices the destruction of a task during a call out of it: a hook, a handler or a child.
     /// Watches nest; they must be destroyed in the reverse order of their creation.
+    /// Inline: every step of a running tree makes several, so a call each would cost more than
+    /// the watch itself.
     class LifetimeWatch {
     public:
-        explicit LifetimeWatch(BaseTask& task);
+        // The task keeps the address of the innermost watch only while that watch lives: the
+        // destructor puts the outer one back.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+        explicit LifetimeWatch(BaseTask& task)
+            : task_(&task)
+            , outer_(task.watch_) {
+            task.watch_ = this;
+        }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         LifetimeWatch(const LifetimeWatch&) = delete;
         LifetimeWatch& operator=(const LifetimeWatch&) = delete;
-        ~LifetimeWatch();
+        ~LifetimeWatch() {
+            if (task_ != nullptr) {
+                task_->watch_ = outer_;
+            }
+        }
         [[nodiscard]] bool IsDestroyed() const { return task_ == nullptr; }
 
     private:

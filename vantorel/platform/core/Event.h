@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -72,8 +73,23 @@ public:
         if (!state_) {
             state_ = std::make_shared<State>();
         }
-        auto id = ++state_->lastId;
-        state_->slots.push_back(std::make_unique<Slot>(Slot{id, std::move(handler)}));
+        State& state = *state_;
+        // Room for every slot among the spares, so that ending a subscription never allocates; made
+        // first, so that a failure leaves no slot without its subscription.
+        const std::size_t slotCount = state.slots.size() + state.spare.size() + (state.spare.empty() ? 1 : 0);
+        State::Reserve(state.spare, slotCount);
+        State::Reserve(state.slots, state.slots.size() + 1);
+        const auto id = ++state.lastId;
+        std::unique_ptr<Slot> slot;
+        if (state.spare.empty()) {
+            slot = std::make_unique<Slot>(Slot{id, std::move(handler)});
+        } else {
+            slot = std::move(state.spare.back());
+            state.spare.pop_back();
+            slot->id = id;
+            slot->handler = std::move(handler);
+        }
+        state.slots.push_back(std::move(slot));
         return Subscription(std::weak_ptr<Detail::EventStateBase>(state_), id);
     }
 
@@ -106,9 +122,19 @@ private:
 
     struct State final : Detail::EventStateBase {
         std::vector<std::unique_ptr<Slot>> slots;
+        // Ended slots, their handlers let go, kept for the next subscriptions: a subscription that
+        // ends while another begins (a relay moved from one sender to the next) allocates nothing.
+        std::vector<std::unique_ptr<Slot>> spare;
         std::uint64_t lastId = 0;
         int raiseDepth = 0;
         bool hasGaps = false;
+
+        // Grows by doubling, as pushing would.
+        static void Reserve(std::vector<std::unique_ptr<Slot>>& list, std::size_t count) {
+            if (list.capacity() < count) {
+                list.reserve(std::max(count, 2 * list.capacity()));
+            }
+        }
 
         void Unsubscribe(std::uint64_t id) override {
             for (auto& slot : slots) {
@@ -128,7 +154,19 @@ private:
             if (!hasGaps) {
                 return;
             }
-            std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return slot->id == 0; });
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (slots[i]->id != 0) {
+                    if (kept != i) {
+                        slots[kept] = std::move(slots[i]);
+                    }
+                    ++kept;
+                } else {
+                    slots[i]->handler = nullptr;
+                    spare.push_back(std::move(slots[i]));
+                }
+            }
+            slots.resize(kept);
             hasGaps = false;
         }
 
