@@ -49,7 +49,8 @@ public:
                 continue;
             }
             // Of several repetitions the fastest counts: the one the rest of the machine disturbed least.
-            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto [kept, first] = results.try_emplace(run.benchmark_name());
             if (first || seconds < kept->second.seconds) {
                 kept->second.seconds = seconds;

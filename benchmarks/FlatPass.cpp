@@ -89,9 +89,11 @@ FlatPass::FlatPass(const std::string& documentText) {
             throw std::runtime_error("the flat pass does not know the no-target distance " + name);
         }
         if (type == "Vantorel.Cognara.DivideByMaxValueNormalizationFloat") {
-            normalizations[name] = {input->second, NormalizationKind::DivideByMax, ReadConstant(json.at("MaxValue"))};
+            normalizations[name] = {input->second, NormalizationKind::DivideByMax,
+                                    ReadConstant(json.at("MaxValue"))};
         } else if (type == "Vantorel.Cognara.IsLessThanOrEqualToValueNormalizationFloat") {
-            normalizations[name] = {input->second, NormalizationKind::LessOrEqual, ReadConstant(json.at("Value"))};
+            normalizations[name] = {input->second, NormalizationKind::LessOrEqual,
+                                    ReadConstant(json.at("Value"))};
         } else {
             throw std::runtime_error("the flat pass does not know the normalization " + name);
         }
@@ -160,7 +162,8 @@ FlatPass::FlatPass(const std::string& documentText) {
         }
         decision.first = static_cast<int>(considerationOrder_.size());
         for (const Json& name : json.at("Considerations")) {
-            considerationOrder_.push_back(IndexOf(considerationIndices, name.get<std::string>(), "consideration"));
+            considerationOrder_.push_back(
+                IndexOf(considerationIndices, name.get<std::string>(), "consideration"));
         }
         decision.count = static_cast<int>(considerationOrder_.size()) - decision.first;
         const auto count = static_cast<float>(decision.count);
@@ -196,8 +199,12 @@ void FlatPass::Run(const FlatWorld& world, const std::vector<FlatAgent>& agents,
     std::vector<float> distances(world.x.size());
     for (std::size_t a = 0; a < agents.size(); ++a) {
         const FlatAgent& agent = agents[a];
-        AgentPass pass{&world, &agent, world.x[static_cast<std::size_t>(agent.entity)],
-                       world.z[static_cast<std::size_t>(agent.entity)], &noTargetScores, &distances};
+        AgentPass pass{&world,
+                       &agent,
+                       world.x[static_cast<std::size_t>(agent.entity)],
+                       world.z[static_cast<std::size_t>(agent.entity)],
+                       &noTargetScores,
+                       &distances};
         // The distance input caches per target: one distance per entity, in one loop the compiler
         // can vectorize.
         for (std::size_t e = 0; e < distances.size(); ++e) {
@@ -220,7 +227,8 @@ void FlatPass::Run(const FlatWorld& world, const std::vector<FlatAgent>& agents,
             bool haveDecision = false;
             float makerBar = bar;
             for (int d = maker.first; d < maker.first + maker.count; ++d) {
-                const Candidate candidate = ScoreDecision(pass, decisionOrder_[static_cast<std::size_t>(d)], makerBar);
+                const Candidate candidate =
+                    ScoreDecision(pass, decisionOrder_[static_cast<std::size_t>(d)], makerBar);
                 if (candidate.finalScore > makerBar || !haveDecision) {
                     if (candidate.finalScore > makerBar) {
                         makerBar = candidate.finalScore;
@@ -258,7 +266,8 @@ FlatPass::Candidate FlatPass::ScoreOverTargets(const AgentPass& pass, int decisi
     Candidate best{decision, -1, 0.0f}; // no target passed the filters: not scored
     bool any = false;
     for (int target = 0; target < count; ++target) {
-        if (target == self || (filter == FilterKind::OtherAgents && world.isAgent[static_cast<std::size_t>(target)] == 0)) {
+        if (target == self ||
+            (filter == FilterKind::OtherAgents && world.isAgent[static_cast<std::size_t>(target)] == 0)) {
             continue;
         }
         const float score = ScoreCandidate(pass, decision, target, bar);
@@ -330,7 +339,8 @@ float FlatPass::ScoreConsideration(const AgentPass& pass, int consideration, int
         y = curve.slope * Common::MathUtils::Pow(normalized - curve.xShift, curve.exponent) + curve.yShift;
         break;
     default: {
-        const float e = Common::MathUtils::Exp((curve.exponent * -10.0f) * ((normalized - 0.5f) - curve.xShift));
+        const float e =
+            Common::MathUtils::Exp((curve.exponent * -10.0f) * ((normalized - 0.5f) - curve.xShift));
         const float r = curve.slope / (e + 1.0f) + curve.yShift;
         constexpr float precision = Common::InfluenceCurveUtils::logisticPrecision;
         y = r < precision ? 0.0f : (r > 1.0f - precision ? 1.0f : r);

@@ -41,7 +41,8 @@ public:
     explicit FlatPass(const std::string& documentText);
 
     /// One pass of every agent; `winners` gets one entry per agent (it keeps its capacity).
-    void Run(const FlatWorld& world, const std::vector<FlatAgent>& agents, std::vector<FlatWinner>& winners) const;
+    void Run(const FlatWorld& world, const std::vector<FlatAgent>& agents,
+             std::vector<FlatWinner>& winners) const;
 
     [[nodiscard]] int FindDecision(const std::string& name) const;
     [[nodiscard]] const std::string& GetDecisionName(int decision) const { return decisions_[decision].name; }

@@ -98,7 +98,8 @@ struct PassWorkload {
             const Decision* decision = context.bestDecision.Get();
             const int engineDecision =
                 decision == nullptr ? -1 : flat.FindDecision(decision->GetNextContext().GetDecisionName());
-            const int engineTarget = decision == nullptr ? -1 : IndexOf(decision->GetNextContext().GetTarget());
+            const int engineTarget =
+                decision == nullptr ? -1 : IndexOf(decision->GetNextContext().GetTarget());
             const FlatWinner& mine = winners[a];
             running += agents[a].runningDecision >= 0 ? 1 : 0;
             if (engineDecision != mine.decision || engineTarget != mine.target ||
@@ -106,13 +107,14 @@ struct PassWorkload {
                 std::fprintf(stderr,
                              "vantorel_bench: the flat loop disagrees with the engine for agent %zu: engine "
                              "decision %d target %d score %a, flat decision %d target %d score %a\n",
-                             a, engineDecision, engineTarget, static_cast<double>(context.score), mine.decision,
-                             mine.target, static_cast<double>(mine.score));
+                             a, engineDecision, engineTarget, static_cast<double>(context.score),
+                             mine.decision, mine.target, static_cast<double>(mine.score));
                 std::abort();
             }
         }
         if (running != static_cast<int>(agents.size())) {
-            std::fprintf(stderr, "vantorel_bench: %d of %zu agents run a decision; momentum is not measured\n",
+            std::fprintf(stderr,
+                         "vantorel_bench: %d of %zu agents run a decision; momentum is not measured\n",
                          running, agents.size());
             std::abort();
         }

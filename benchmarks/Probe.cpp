@@ -92,10 +92,11 @@ void CountInstructions(const char* name, const std::function<void(SkirmishScene&
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_STOP_INSTRUMENTATION;
     const int runningAfter = CountRunningDecisions(skirmish);
-    std::fprintf(stderr, "%s: %zu agents, %zu entities, %d frames counted; %d decisions running before, %d after; "
-                         "%ld passes, %ld switches while counted\n",
-                 name, skirmish.GetAgents().size(), skirmish.GetEntities().size(), MeasuredFrames, runningBefore,
-                 runningAfter, watch.GetPasses(), watch.GetSwitches());
+    std::fprintf(stderr,
+                 "%s: %zu agents, %zu entities, %d frames counted; %d decisions running before, %d after; "
+                 "%ld passes, %ld switches while counted\n",
+                 name, skirmish.GetAgents().size(), skirmish.GetEntities().size(), MeasuredFrames,
+                 runningBefore, runningAfter, watch.GetPasses(), watch.GetSwitches());
     Require(watch.GetPasses() == 0 && watch.GetSwitches() == 0, "a pass ran while the steps were counted");
     Require(runningBefore > 0 && runningAfter == runningBefore, "the agents' decisions were not all running");
     figures << name << "_divisor " << skirmish.GetAgents().size() * static_cast<std::size_t>(MeasuredFrames)
@@ -167,8 +168,8 @@ double KibPerAgent(int agents) {
     const std::size_t none = SettledHeap(0);
     const std::size_t with = SettledHeap(agents);
     const double perAgent = (static_cast<double>(with) - static_cast<double>(none)) / agents / 1024.0;
-    std::fprintf(stderr, "heap: %zu bytes with no agent, %zu with %d: %.2f KiB per agent\n", none, with, agents,
-                 perAgent);
+    std::fprintf(stderr, "heap: %zu bytes with no agent, %zu with %d: %.2f KiB per agent\n", none, with,
+                 agents, perAgent);
     return perAgent;
 }
 
@@ -196,15 +197,18 @@ int Run(std::string_view mode, const char* path) {
         return 1;
     }
     if (mode == "step") {
-        CountInstructions("step", [](SkirmishScene& skirmish) { skirmish.GetWorld().Tick(FrameTime); }, figures);
+        CountInstructions(
+            "step", [](SkirmishScene& skirmish) { skirmish.GetWorld().Tick(FrameTime); }, figures);
     } else if (mode == "frame") {
-        CountInstructions("frame", [](SkirmishScene& skirmish) { skirmish.GetScene().Step(FrameTime); }, figures);
+        CountInstructions(
+            "frame", [](SkirmishScene& skirmish) { skirmish.GetScene().Step(FrameTime); }, figures);
     } else if (mode == "memory") {
         MeasureMemory(figures);
     } else if (mode == "allocations") {
         WriteSteadyAllocations(figures);
     } else {
-        std::fprintf(stderr, "vantorel_probe: unknown mode %.*s\n", static_cast<int>(mode.size()), mode.data());
+        std::fprintf(stderr, "vantorel_probe: unknown mode %.*s\n", static_cast<int>(mode.size()),
+                     mode.data());
         return 2;
     }
     return figures ? 0 : 1;

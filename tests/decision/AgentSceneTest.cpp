@@ -155,8 +155,8 @@ TEST_P(AgentScene, SteadyFramesWithBatchesAndSwitchesAllocateNothing) {
     long switches = 0;
     std::vector<Platform::Subscription> subscriptions;
     for (auto* agent : agents_) {
-        subscriptions.push_back(
-            agent->GetIntelligence()->ContextChanged.Subscribe([&passes](const CognaraContext&) { ++passes; }));
+        subscriptions.push_back(agent->GetIntelligence()->ContextChanged.Subscribe(
+            [&passes](const CognaraContext&) { ++passes; }));
         subscriptions.push_back(
             agent->GetIntelligence()->DecisionChanged.Subscribe([&switches](Decision*) { ++switches; }));
     }
@@ -167,7 +167,8 @@ TEST_P(AgentScene, SteadyFramesWithBatchesAndSwitchesAllocateNothing) {
             world.SetEnableDecisionMakingBatchProcessing(frame % 10 < 5);
             if (frame % 10 == 0) {
                 for (std::size_t i = 0; i < agents_.size(); ++i) {
-                    SetHealth(*agents_[i], (i + static_cast<std::size_t>(frame / 10)) % 2 == 0 ? 60.0f : 0.0f);
+                    SetHealth(*agents_[i],
+                              (i + static_cast<std::size_t>(frame / 10)) % 2 == 0 ? 60.0f : 0.0f);
                 }
             }
             scene_.Step(0.1f);
@@ -180,7 +181,8 @@ TEST_P(AgentScene, SteadyFramesWithBatchesAndSwitchesAllocateNothing) {
     run(100);
     EXPECT_EQ(counter.Stop(), 0);
     EXPECT_GT(passes, 0);
-    EXPECT_GE(switches, 10 * static_cast<long>(agents_.size())) << "every agent changes its mind every second";
+    EXPECT_GE(switches, 10 * static_cast<long>(agents_.size()))
+        << "every agent changes its mind every second";
 #endif
 }
 

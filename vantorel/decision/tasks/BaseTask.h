@@ -70,7 +70,9 @@ protected:
                 task_->watch_ = outer_;
             }
         }
-        [[nodiscard]] bool IsDestroyed() const { return task_ == nullptr; }
+        [[nodiscard]] bool IsDestroyed() const {
+            return task_ == nullptr;
+        }
 
     private:
         friend class BaseTask;
@@ -81,11 +83,15 @@ protected:
     /// Nothing when unchanged; else stores, OnStatusChanged(old, new), then StatusChanged.
     void SetCurrentStatus(Status status);
 
-    virtual void OnStatusChanged(Status /*oldStatus*/, Status /*newStatus*/) {}
-    virtual void OnStart() {}
+    virtual void OnStatusChanged(Status /*oldStatus*/, Status /*newStatus*/) {
+    }
+    virtual void OnStart() {
+    }
     virtual UpdateStatus OnUpdate(float deltaTime) = 0;
-    virtual void OnEnd() {}
-    virtual void OnAbort() {}
+    virtual void OnEnd() {
+    }
+    virtual void OnAbort() {
+    }
 
 private:
     Status currentStatus_ = Status::Start;
