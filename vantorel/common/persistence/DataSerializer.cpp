@@ -15,7 +15,7 @@ namespace {
 /// after another, and the tree of a text is the same each time: only a new text is parsed. Each
 /// thread keeps its own, so nothing is shared or locked; the reader holds the tree it was given.
 std::shared_ptr<const Platform::Json::Node> ParseReusingLast(std::string_view text,
-                                                               Platform::Json::ParseError* error) {
+                                                             Platform::Json::ParseError* error) {
     thread_local std::string lastText;
     thread_local std::shared_ptr<const Platform::Json::Node> lastTree;
     if (lastTree && lastText == text) {
