@@ -133,7 +133,7 @@ private:
 
 void EditorFrame(benchmark::State& state) {
     EditorWorkload workload(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         workload.Frame();
     }
 }

@@ -145,17 +145,17 @@ PassWorkload& WorkloadOf(int agents) {
 void EnginePass(benchmark::State& state) {
     const int agents = static_cast<int>(state.range(0));
     PassWorkload& workload = WorkloadOf(agents);
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         workload.scene.RunPass();
     }
     // Each agent is offered every agent and entity: the pairs a pass weighs.
-    const double entities = static_cast<double>(agents + agents / 4);
-    state.counters["pairs"] = static_cast<double>(agents) * entities;
+    const int offered = agents + agents / 4; // every agent and entity
+    state.counters["pairs"] = static_cast<double>(agents) * static_cast<double>(offered);
 }
 
 void FlatLoopPass(benchmark::State& state) {
     PassWorkload& workload = WorkloadOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         workload.flat.Run(workload.world, workload.agents, workload.winners);
         benchmark::DoNotOptimize(workload.winners.data());
         benchmark::ClobberMemory();

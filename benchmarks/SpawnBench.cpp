@@ -25,7 +25,7 @@ void SpawnAgent(benchmark::State& state) {
         scene->GetScene().Step(1.0f / 60.0f); // running: the world has made its first pass
     }
     const std::size_t resident = scene->GetAgents().size();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         // A running copy made, woken, in the world and ready for the next pass.
         benchmark::DoNotOptimize(&scene->SpawnAgent());
         if (scene->GetAgents().size() == resident + SpawnBatch) {
@@ -39,7 +39,7 @@ void SpawnAgent(benchmark::State& state) {
 
 void ParseDocument(benchmark::State& state) {
     const std::string& text = SkirmishDocument();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         nlohmann::json document = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(document);
     }
