@@ -1,10 +1,13 @@
 #include "vantorel/decision/decisions/Cognara.h"
 #include "vantorel/decision/world/Brinmoor.h"
 
+#include "vantorel/platform/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,12 @@ public:
             whenDeciding();
         }
     }
-    void ExecuteDecision(float /*deltaTime*/) override { log_.push_back(name_ + " runs"); }
+    void ExecuteDecision(float /*deltaTime*/) override {
+        log_.push_back(name_ + " runs");
+        if (whenRunning) {
+            whenRunning();
+        }
+    }
     void AbortDecision() override { log_.push_back(name_ + " aborts"); }
     void SetAgent(UtilityAgent* agent) override { agent_ = agent; }
     [[nodiscard]] bool GetEnableCompensationFactor() const override { return enableCompensationFactor; }
@@ -44,6 +52,7 @@ public:
     bool enableCompensationFactor = false;
     float momentumBonus = 1.0f;
     std::function<void()> whenDeciding; // a game's action or input acting in the pass
+    std::function<void()> whenRunning;  // a game's action acting in its step
 
 private:
     std::vector<std::string>& log_;
@@ -94,6 +103,23 @@ TEST_F(WorldOfAgents, DecidesAtTheIntervalAndRunsEveryFrame) {
         EXPECT_EQ(log.back(), "A runs"); // a pass's winner runs in the same frame
     }
     EXPECT_EQ(decidingFrames, (std::vector<int>{1, 4, 7}));
+}
+
+TEST_F(WorldOfAgents, AnAgentThatThrowsFailsAloneAndIsLogged) {
+    auto a = AddAgent("A");
+    auto b = AddAgent("B");
+    IntelligenceOf(*a).whenDeciding = [] { throw std::out_of_range("the minimum is above the maximum"); };
+    IntelligenceOf(*b).whenRunning = [] { throw std::runtime_error("no path"); };
+    std::vector<std::string> logged;
+    const Platform::ScopedLogSink sink(
+        [&](const Platform::LogEntry& entry) { logged.emplace_back(entry.message); });
+    world_.Start();
+    world_.Tick(0.0f);
+    // The other agent still decides, and every agent still runs, in the same tick.
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"A decides over AB", "B decides over AB", "A runs", "B runs"}));
+    EXPECT_EQ(logged, (std::vector<std::string>{"A: decision making: the minimum is above the maximum",
+                                                "B: decision execution: no path"}));
 }
 
 TEST_F(WorldOfAgents, WithoutAnIntervalItDecidesEveryFrame) {

@@ -1,6 +1,25 @@
 #include "vantorel/decision/world/Brinmoor.h"
 
+#include "vantorel/platform/core/Log.h"
+
+#include <string>
+
 namespace Vantorel::Cognara {
+
+namespace {
+
+/// Runs one agent's part of the tick. What one agent's document or game code throws is that agent's
+/// failure: it is logged with the agent's name, and the other agents still decide and act.
+template <class Step>
+void RunForAgent(const UtilityAgent& agent, const char* what, Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        Platform::Log::CurrentException(agent.GetName() + ": " + what);
+    }
+}
+
+} // namespace
 
 Brinmoor::Brinmoor() = default;
 
@@ -50,14 +69,14 @@ void Brinmoor::MakeDecision(UtilityAgent& agent) {
     if (agent.GetIntelligence() != nullptr) {
         // A walk of its own: an earlier agent's actions may have enabled or disabled entities.
         TargetRange targets = GetEnabledEntities();
-        agent.MakeDecision(&targets);
+        RunForAgent(agent, "decision making", [&] { agent.MakeDecision(&targets); });
     }
 }
 
 void Brinmoor::ExecuteDecisions(float deltaTime) {
     for (UtilityAgent& agent : GetEnabledAgents()) {
         if (agent.GetIntelligence() != nullptr) {
-            agent.ExecuteDecision(deltaTime);
+            RunForAgent(agent, "decision execution", [&] { agent.ExecuteDecision(deltaTime); });
         }
     }
 }
