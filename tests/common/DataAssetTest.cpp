@@ -212,6 +212,30 @@ TEST_F(DataAssetTest, AnEngineCloneReadsItsOwnModelWhenItLoads) {
     EXPECT_FALSE(asset->IsRuntime());
 }
 
+TEST_F(DataAssetTest, ClonesShareOneDocumentTextUntilOneOfThemChangesIt) {
+    auto asset = NewStoredAsset("shared");
+    auto first = StoredSettings::CloneAsset(*asset);
+    auto second = StoredSettings::CloneAsset(*asset);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(&first->GetSerializedModel(), &second->GetSerializedModel());
+    EXPECT_EQ(first->GetSerializedModel(), asset->GetSerializedModel());
+
+    // A clone that stores its own model gets a text of its own; the others keep theirs.
+    first->GetModel()->label = "changed";
+    first->SerializeModel();
+    EXPECT_NE(first->GetSerializedModel().find("changed"), std::string::npos);
+    EXPECT_NE(second->GetSerializedModel().find("shared"), std::string::npos);
+    EXPECT_EQ(StoredSettings::CloneAsset(*first)->GetModel()->label, "changed");
+
+    // A settings record without the document keeps it.
+    const std::string before = second->GetSerializedModel();
+    ASSERT_TRUE(StoredSettings::Load(*second, R"({"dataVersion":2})"));
+    EXPECT_EQ(second->GetSerializedModel(), before);
+    EXPECT_EQ(second->GetModel()->label, "shared");
+    EXPECT_NE(StoredSettings::Store(*second).find("shared"), std::string::npos);
+}
+
 TEST_F(DataAssetTest, ClearModelGivesANewEmptyModelWithTheAssetsState) {
     auto asset = NewStoredAsset("full");
     asset->SetEditorOpeningCount(2);

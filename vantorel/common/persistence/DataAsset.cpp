@@ -6,20 +6,44 @@
 #include "vantorel/platform/json/Error.h"
 #include "vantorel/platform/reflection/TypeRegistry.h"
 
+#include <utility>
+
 namespace Vantorel::Common {
 
+namespace {
+
+/// The text shared last on this thread, when `text` is the same: the clones of one asset are
+/// loaded one after another and share one document. Each thread keeps its own; nothing is locked.
+std::shared_ptr<const std::string> ShareText(std::string text) {
+    thread_local std::weak_ptr<const std::string> lastShared;
+    if (auto last = lastShared.lock(); last && *last == text) {
+        return last;
+    }
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    lastShared = shared;
+    return shared;
+}
+
+} // namespace
+
 DataAsset::DataAsset()
-    : context_{this} {
+    : context_{this}
+    , serializedModel_(std::make_shared<const std::string>()) {
+}
+
+const std::string& DataAsset::GetSerializedModel() const {
+    return *serializedModel_;
 }
 
 std::string DataAsset::GetFormattedSerializedModel() const {
-    if (serializedModel_.empty()) {
+    const std::string& text = GetSerializedModel();
+    if (text.empty()) {
         return {};
     }
     try {
-        return DataSerializer::Format(serializedModel_);
+        return DataSerializer::Format(text);
     } catch (const Platform::Json::Error&) {
-        return serializedModel_;
+        return text;
     }
 }
 
@@ -39,7 +63,7 @@ void DataAsset::SerializeModel() {
 }
 
 void DataAsset::DeserializeModel() {
-    DeserializeModel(serializedModel_);
+    DeserializeStoredText();
 }
 
 void DataAsset::ImportModel(const std::string& serializedModel) {
@@ -54,7 +78,8 @@ void DataAsset::SerializeModel(const Platform::Object* model) {
     OnStartSerialization();
     std::string text;
     if (DataSerializer::TrySerialize(model, GetContext(), text)) {
-        serializedModel_ = std::move(text);
+        serializedModel_ = std::make_shared<const std::string>(std::move(text));
+        storedModel_.clear();
         dataVersion_ = GetCurrentDataVersion();
         OnSerializeSuccess();
     } else {
@@ -106,11 +131,17 @@ void DataAsset::SerializeAndMarkDirty() {
 
 void DataAsset::UpdateModel() {
     SerializeModel(GetModelObject());
-    DeserializeModel(serializedModel_);
+    DeserializeStoredText();
 }
 
 void DataAsset::ResetModel() {
-    DeserializeModel(serializedModel_);
+    DeserializeStoredText();
+}
+
+void DataAsset::DeserializeStoredText() {
+    // Held here: a model's callbacks may store a new text while this one is read.
+    const std::shared_ptr<const std::string> text = serializedModel_;
+    DeserializeModel(*text);
 }
 
 void DataAsset::ResetAndSave() {
@@ -159,17 +190,25 @@ void DataAsset::OnBeforeStore() {
     if (!Game::Instance().IsPlaying()) {
         SerializeModel(GetModelObject());
     }
+    if (storedModel_.empty()) {
+        storedModel_ = GetSerializedModel();
+    }
+}
+
+void DataAsset::OnBeforeLoad() {
+    storedModel_ = GetSerializedModel();
 }
 
 void DataAsset::OnAfterLoad() {
-    DeserializeModel(serializedModel_);
+    serializedModel_ = ShareText(std::exchange(storedModel_, {}));
+    DeserializeStoredText();
 }
 
 void DataAsset::RegisterTypes() {
     Platform::TypeRegistry::Instance()
         .Class<DataAsset>("Vantorel.Common.DataAsset")
         .Setting("dataVersion", &DataAsset::dataVersion_)
-        .Setting("serializedModel", &DataAsset::serializedModel_);
+        .Setting("serializedModel", &DataAsset::storedModel_);
 }
 
 } // namespace Vantorel::Common

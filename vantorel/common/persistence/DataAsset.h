@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const std::string& GetName() const override { return name_; }
     /// The version of the stored document.
     [[nodiscard]] std::int32_t GetDataVersion() const override { return dataVersion_; }
-    [[nodiscard]] const std::string& GetSerializedModel() const override { return serializedModel_; }
+    [[nodiscard]] const std::string& GetSerializedModel() const override;
     /// The stored document indented for display; a text that is not JSON is given as it is.
     [[nodiscard]] std::string GetFormattedSerializedModel() const override;
     /// While set, `Record` only runs the change.
@@ -82,6 +82,8 @@ public:
     void OnEnable() override;
     /// Outside play, stores the model's text; while the game plays, nothing.
     void OnBeforeStore() override;
+    /// The stored setting takes the document, so a record without it keeps the document.
+    void OnBeforeLoad() override;
     /// Reads the stored text into the model, also in a clone.
     void OnAfterLoad() override;
 
@@ -118,13 +120,19 @@ protected:
 
 private:
     void ReportReadFailure(const std::string& reason) const;
+    void DeserializeStoredText();
 
     std::string name_;
     std::int32_t dataVersion_ = -1;
     bool blockRecording_ = false;
     bool isInUndoRedo_ = false;
     Platform::SerializationContext context_;
-    std::string serializedModel_;
+    // The document, one text for all the running copies of an asset: each clone reads the same
+    // text, and a copy per agent would be the largest part of an agent's heap. Never null.
+    std::shared_ptr<const std::string> serializedModel_;
+    // The engine's stored setting: the document while the engine stores or copies the settings,
+    // empty once they are loaded, or after the document changed.
+    std::string storedModel_;
 };
 
 /// A data asset of the root model `TRootModel`, whose runtime object is a `TRootObject`.

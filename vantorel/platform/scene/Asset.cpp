@@ -59,6 +59,10 @@ bool StoredSettings::Load(Object& object, const std::string& text) {
     if (!record || !record->IsObject() || type == nullptr) {
         return false;
     }
+    auto* asset = dynamic_cast<Asset*>(&object);
+    if (asset != nullptr) {
+        asset->OnBeforeLoad();
+    }
     Json::Reader reader({});
     for (const Field* setting : SettingsOf(*type)) {
         const Json::Node* stored = FindStoredValue(*record, *setting);
@@ -76,7 +80,7 @@ bool StoredSettings::Load(Object& object, const std::string& text) {
         } catch (const Json::Error&) {
         }
     }
-    if (auto* asset = dynamic_cast<Asset*>(&object)) {
+    if (asset != nullptr) {
         asset->OnAfterLoad();
     }
     return true;

@@ -9,7 +9,8 @@ namespace Vantorel::Platform {
 
 /// An engine data asset: an object whose stored settings (reflected fields registered with
 /// `Setting`) the engine keeps in its asset storage. The engine calls `OnBeforeStore` before it
-/// stores them and `OnAfterLoad` after it restored them, also in a clone.
+/// stores them, `OnBeforeLoad` before it restores them, and `OnAfterLoad` after it restored them,
+/// also in a clone (which gets no `OnBeforeLoad`).
 class Asset : public Object {
 public:
     [[nodiscard]] const std::string& GetName() const { return name_; }
@@ -19,6 +20,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnBeforeStore() {}
+    virtual void OnBeforeLoad() {}
     virtual void OnAfterLoad() {}
 
 private:
