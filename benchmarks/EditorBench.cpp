@@ -2,6 +2,7 @@
 // agent whose document lists many considerations, with the Consideration tab in front.
 #include "BenchWorkloads.h"
 #include "SkirmishScene.h"
+#include "adapters/imgui/HeadlessContext.h"
 
 #include "vantorel/adapters/imgui/PanelDrawer.h"
 #include "vantorel/editor/considerations/ConsiderationTabViews.h"
@@ -19,7 +20,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <type_traits>
 
 namespace Vantorel::Cognara::Bench {
 namespace {
@@ -46,35 +46,14 @@ std::string DocumentWithConsiderations(int count) {
     return document.dump();
 }
 
-// Any texture id will do: nothing is rendered. Older versions take a pointer, newer ones a number.
-template <class Id>
-Id DummyTexture() {
-    if constexpr (std::is_pointer_v<Id>) {
-        static unsigned char texture;
-        return &texture;
-    } else {
-        return Id{1};
-    }
-}
-
 /// A running agent of the document, the runtime editor open on its running copy, and a Dear ImGui
 /// context with a built font atlas and the mouse away from the window.
 class EditorWorkload {
 public:
     explicit EditorWorkload(int considerationCount)
         : scene_(SkirmishSize{1, 0}, DefaultSeed, DocumentWithConsiderations(considerationCount)) {
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.DisplaySize = Display;
-        io.DeltaTime = 1.0f / 60.0f;
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        io.Fonts->SetTexID(DummyTexture<ImTextureID>());
-        io.MousePos = ImVec2(-100.0f, -100.0f); // idle: the mouse is off the editor
+        context_ = Adapters::ImGui::Testing::CreateHeadlessContext(Display);
+        ImGui::GetIO().MousePos = ImVec2(-100.0f, -100.0f); // idle: the mouse is off the editor
 
         Platform::SceneObject& object = scene_.GetScene().CreateObject("Editor");
         auto& panel = object.AddComponent<Platform::Toolkit::PanelComponent>();

@@ -1,6 +1,6 @@
 #include "ImGuiHarness.h"
 
-#include <type_traits>
+#include "HeadlessContext.h"
 
 namespace Vantorel::Adapters::ImGui::Testing {
 
@@ -9,17 +9,6 @@ namespace {
 constexpr ImGuiWindowFlags kWindowFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                           ImGuiWindowFlags_NoCollapse;
-
-// Any texture id will do: nothing is rendered. Older versions take a pointer, newer ones a number.
-template <class Id>
-Id DummyTexture() {
-    if constexpr (std::is_pointer_v<Id>) {
-        static unsigned char texture;
-        return &texture;
-    } else {
-        return Id{1};
-    }
-}
 
 #if IMGUI_VERSION_NUM < 18700
 // Before 1.87 keys are the backend's own indices, which io.KeyMap names; these are the test's.
@@ -35,18 +24,9 @@ ImGuiHarness::ImGuiHarness(ImVec2 display)
     DrawerOptions options;
     options.f2KeyIndex = kF2KeyIndex;
     drawer_->SetOptions(options);
-    context_ = ::ImGui::CreateContext();
-    ImGuiIO& io = ::ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.LogFilename = nullptr;
-    io.DisplaySize = display_;
-    io.DeltaTime = 1.0f / 60.0f;
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    io.Fonts->SetTexID(DummyTexture<ImTextureID>());
+    context_ = CreateHeadlessContext(display_);
 #if IMGUI_VERSION_NUM < 18700
+    ImGuiIO& io = ::ImGui::GetIO();
     for (int key = 0; key < ImGuiKey_COUNT; ++key) {
         io.KeyMap[key] = KeyIndex(static_cast<ImGuiKey>(key));
     }
