@@ -1,6 +1,5 @@
 #include "vantorel/editor/blackboard/BlackboardTabViews.h"
 
-#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/platform/reflection/TypeOf.h"
 #include "vantorel/ui/views/BaseView.h"
@@ -12,28 +11,6 @@ namespace Vantorel::Cognara::UI {
 using Common::UI::CreateView;
 using Platform::Toolkit::ChangeEvent;
 using Platform::Toolkit::Element;
-
-// ---- BlackboardTabSubView
-
-BlackboardTabSubView::BlackboardTabSubView() {
-    auto variableView = CreateView<VariableView>();
-    variableView->Show(false);
-    variableView_ = &Add(std::move(variableView));
-}
-
-void BlackboardTabSubView::ShowVariableView(VariableViewModel* viewModel) {
-    ShowDetail(GetVariableView(), viewModel);
-}
-
-void BlackboardTabSubView::HideVariableView() {
-    HideDetail(GetVariableView());
-}
-
-void BlackboardTabSubView::OnRootViewChanged(CognaraView* rootView) {
-    if (VariableView* view = GetVariableView()) {
-        view->SetRootView(rootView);
-    }
-}
 
 // ---- VariableView
 
@@ -140,15 +117,6 @@ std::string VariableItemCreatorView::FormatSelectedItem(const Platform::Type* it
 int VariableItemCreatorView::CompareChoices(const Platform::Type* choice1,
                                             const Platform::Type* choice2) const {
     return TypeChoiceOrder::Compare(choice1, choice2, rules_);
-}
-
-// ---- BlackboardTabSplitView
-
-BlackboardTabSplitView::BlackboardTabSplitView() {
-    if (BlackboardTabMainView* mainView = GetMainView()) {
-        mainView->GetStyle().minWidth = MainPaneMinWidth;
-    }
-    SetFixedPaneInitialDimension(FixedPaneInitialSize);
 }
 
 } // namespace Vantorel::Cognara::UI

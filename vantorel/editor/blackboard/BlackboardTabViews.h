@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/common/DetailSubView.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/common/TypeChoiceOrder.h"
@@ -22,21 +23,13 @@ class VariableView;
 
 /// The detail pane of the Blackboard tab: the selected variable's editor, hidden while no row is
 /// selected.
-class BlackboardTabSubView final : public CognaraViewMember {
+class BlackboardTabSubView final : public DetailSubView<VariableView, VariableViewModel> {
 public:
-    BlackboardTabSubView();
-
-    /// Null once gone.
-    [[nodiscard]] VariableView* GetVariableView() const { return variableView_.Get(); }
+    /// Null before the pane is built.
+    [[nodiscard]] VariableView* GetVariableView() const { return GetEditorView(); }
     /// Shows the variable editor bound to `viewModel`.
-    void ShowVariableView(VariableViewModel* viewModel);
-    void HideVariableView();
-
-protected:
-    void OnRootViewChanged(CognaraView* rootView) override;
-
-private:
-    Platform::Handle<VariableView> variableView_;
+    void ShowVariableView(VariableViewModel* viewModel) { ShowEditor(viewModel); }
+    void HideVariableView() { HideEditor(); }
 };
 
 /// A variable's details: its type as the title, its name (edited in the list), its category, and
@@ -123,12 +116,6 @@ public:
 };
 
 /// The Blackboard tab: the variable list beside the selected variable's details.
-class BlackboardTabSplitView final : public SplitView<BlackboardTabMainView, BlackboardTabSubView> {
-public:
-    static constexpr float MainPaneMinWidth = 256.0f;
-    static constexpr float FixedPaneInitialSize = 400.0f;
-
-    BlackboardTabSplitView();
-};
+class BlackboardTabSplitView final : public ListTabSplitView<BlackboardTabMainView, BlackboardTabSubView> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -90,4 +90,20 @@ private:
     Platform::Subscription reorderableChanged_;
 };
 
+/// A list-and-detail tab: the list pane beside the detail pane, whose width the designer drags.
+template <class TMainView, class TSubView>
+class ListTabSplitView : public SplitView<TMainView, TSubView> {
+public:
+    static constexpr float MainPaneMinWidth = 256.0f;     // pixels
+    static constexpr float FixedPaneInitialSize = 400.0f; // pixels
+
+protected:
+    ListTabSplitView() {
+        if (TMainView* mainView = this->GetMainView()) {
+            mainView->GetStyle().minWidth = MainPaneMinWidth;
+        }
+        this->SetFixedPaneInitialDimension(FixedPaneInitialSize);
+    }
+};
+
 } // namespace Vantorel::Cognara::UI

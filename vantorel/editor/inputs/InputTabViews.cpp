@@ -103,13 +103,4 @@ std::unique_ptr<Platform::Toolkit::Element> InputListView::MakeCellValue() {
     return Common::UI::CreateView<InputValueItemView>();
 }
 
-// ---- InputTabSplitView
-
-InputTabSplitView::InputTabSplitView() {
-    if (InputTabMainView* mainView = GetMainView()) {
-        mainView->GetStyle().minWidth = MainPaneMinWidth;
-    }
-    SetFixedPaneInitialDimension(FixedPaneInitialSize);
-}
-
 } // namespace Vantorel::Cognara::UI

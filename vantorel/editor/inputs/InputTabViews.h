@@ -1,8 +1,8 @@
 #pragma once
 
+#include "vantorel/editor/common/DetailSubView.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ListTabMainView.h"
-#include "vantorel/editor/inputs/DetailSubView.h"
 #include "vantorel/editor/inputs/InputViewModels.h"
 #include "vantorel/editor/inputs/ScoringMemberFields.h"
 #include "vantorel/editor/objecteditor/ObjectEditorView.h"
@@ -76,6 +76,9 @@ private:
 class InputTabSubView final : public DetailSubView<InputView, InputItemViewModel> {
 public:
     [[nodiscard]] InputView* GetInputView() const { return GetEditorView(); }
+    /// Shows the input editor, then binds it to `viewModel`.
+    void ShowInputEditorView(InputItemViewModel* viewModel) { ShowEditor(viewModel); }
+    void HideInputEditorView() { HideEditor(); }
 };
 
 /// The inputs: Name (renamed in place), Value and Controls. The selected row's input is edited in
@@ -98,12 +101,6 @@ public:
 };
 
 /// The Input tab: its list beside the selected input's detail.
-class InputTabSplitView final : public SplitView<InputTabMainView, InputTabSubView> {
-public:
-    static constexpr float MainPaneMinWidth = 256.0f;     // pixels
-    static constexpr float FixedPaneInitialSize = 400.0f; // pixels
-
-    InputTabSplitView();
-};
+class InputTabSplitView final : public ListTabSplitView<InputTabMainView, InputTabSubView> {};
 
 } // namespace Vantorel::Cognara::UI

@@ -1,6 +1,7 @@
 #include "vantorel/editor/normalizations/InputNormalizationTabViews.h"
 
 #include "vantorel/decision/scoring/InputNormalization.h"
+#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/TypeChoiceOrder.h"
 #include "vantorel/editor/root/CognaraView.h"
@@ -204,10 +205,7 @@ void InputNormalizationView::OnLoadVisualAssetSuccess() {
             viewModel->EvaluateInputNormalization();
         }
     });
-    auto& normalized = container->Add(
-        std::make_unique<Platform::Toolkit::FloatField>("Normalized Input", NormalizedInputMaxLength));
-    normalized.SetEnabled(false);
-    normalizedInputField_ = &normalized;
+    normalizedInputField_ = &AddNormalizedInputField(*container);
     inputView_ = &container->Add(Common::UI::CreateView<InputViewNormalizationTab>());
 }
 
@@ -269,15 +267,6 @@ void InputNormalizationListView::OnSelectionChanged(std::span<Platform::Object* 
 
 std::unique_ptr<InputNormalizationListView::NameCell> InputNormalizationListView::MakeCellName() {
     return Common::UI::CreateView<InputNormalizationNameItemView>();
-}
-
-// ---- InputNormalizationTabSplitView
-
-InputNormalizationTabSplitView::InputNormalizationTabSplitView() {
-    if (InputNormalizationTabMainView* mainView = GetMainView()) {
-        mainView->GetStyle().minWidth = MainPaneMinWidth;
-    }
-    SetFixedPaneInitialDimension(FixedPaneInitialSize);
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "vantorel/editor/common/DetailSubView.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ItemChoiceField.h"
 #include "vantorel/editor/common/ListTabMainView.h"
-#include "vantorel/editor/inputs/DetailSubView.h"
 #include "vantorel/editor/inputs/InputValueView.h"
 #include "vantorel/editor/inputs/ScoringMemberFields.h"
 #include "vantorel/editor/normalizations/InputNormalizationViewModels.h"
@@ -93,9 +93,6 @@ private:
 /// parameters of its class, its normalized input (live in edit mode) and its input.
 class InputNormalizationView final : public NameView<InputNormalizationItemViewModel> {
 public:
-    /// Text fields of numbers take at most this many characters.
-    static constexpr std::int32_t NormalizedInputMaxLength = 1000;
-
     InputNormalizationView();
 
     [[nodiscard]] const ScoringMemberFields& GetFields() const { return fields_; }
@@ -131,6 +128,9 @@ class InputNormalizationTabSubView final
     : public DetailSubView<InputNormalizationView, InputNormalizationItemViewModel> {
 public:
     [[nodiscard]] InputNormalizationView* GetInputNormalizationView() const { return GetEditorView(); }
+    /// Shows the normalization editor, then binds it to `viewModel`.
+    void ShowInputEditorView(InputNormalizationItemViewModel* viewModel) { ShowEditor(viewModel); }
+    void HideInputEditorView() { HideEditor(); }
 };
 
 /// The normalizations: Name (renamed in place) and Controls; the selection is kept in the list view
@@ -154,12 +154,6 @@ public:
 
 /// The Input Normalization tab: its list beside the selected normalization's detail.
 class InputNormalizationTabSplitView final
-    : public SplitView<InputNormalizationTabMainView, InputNormalizationTabSubView> {
-public:
-    static constexpr float MainPaneMinWidth = 256.0f;     // pixels
-    static constexpr float FixedPaneInitialSize = 400.0f; // pixels
-
-    InputNormalizationTabSplitView();
-};
+    : public ListTabSplitView<InputNormalizationTabMainView, InputNormalizationTabSubView> {};
 
 } // namespace Vantorel::Cognara::UI

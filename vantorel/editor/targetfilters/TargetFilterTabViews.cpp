@@ -1,7 +1,6 @@
 #include "vantorel/editor/targetfilters/TargetFilterTabViews.h"
 
 #include "vantorel/decision/scoring/TargetFilter.h"
-#include "vantorel/editor/common/DetailPanes.h"
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/TypeChoiceOrder.h"
 #include "vantorel/platform/reflection/TypeOf.h"
@@ -25,9 +24,9 @@ std::unique_ptr<TargetFilterListView::NameCell> TargetFilterListView::MakeCellNa
 }
 
 void TargetFilterListView::OnSelectionChanged(std::span<Platform::Object* const> items) {
-    ShowSelectedDetail(GetSubView(),
-                       items.empty() ? nullptr : dynamic_cast<TargetFilterItemViewModel*>(items.front()),
-                       &TargetFilterTabSubView::ShowEditorView, &TargetFilterTabSubView::HideEditorView);
+    if (TargetFilterTabSubView* subView = GetSubView()) {
+        subView->ShowSelection(items);
+    }
 }
 
 TargetFilterItemCreatorView::TargetFilterItemCreatorView() {
@@ -101,35 +100,6 @@ void TargetFilterView::OnEnableRuntimeMode() {
     if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
         categoryField->SetEnabled(false);
     }
-}
-
-void TargetFilterTabSubView::OnLoadVisualAssetFailed() {
-    CognaraViewMember::OnLoadVisualAssetFailed();
-    auto view = Common::UI::CreateView<TargetFilterView>();
-    view->Show(false);
-    targetFilterView_ = &Add(std::move(view));
-}
-
-void TargetFilterTabSubView::ShowEditorView(TargetFilterItemViewModel* viewModel) {
-    ShowDetail(targetFilterView_.Get(), viewModel);
-}
-
-void TargetFilterTabSubView::HideEditorView() {
-    HideDetail(targetFilterView_.Get());
-}
-
-void TargetFilterTabSubView::OnRootViewChanged(CognaraView* rootView) {
-    CognaraViewMember::OnRootViewChanged(rootView);
-    if (TargetFilterView* view = targetFilterView_.Get()) {
-        view->SetRootView(rootView);
-    }
-}
-
-TargetFilterTabSplitView::TargetFilterTabSplitView() {
-    if (TargetFilterTabMainView* mainView = GetMainView()) {
-        mainView->GetStyle().minWidth = 256.0f;
-    }
-    SetFixedPaneInitialDimension(400.0f);
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/editor/common/DetailSubView.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ListTabMainView.h"
 #include "vantorel/editor/objecteditor/ObjectEditorView.h"
@@ -70,18 +71,12 @@ private:
 };
 
 /// The detail pane of the Target Filter tab: the selected filter's editor, hidden while none is.
-class TargetFilterTabSubView final : public CognaraViewMember {
+class TargetFilterTabSubView final : public DetailSubView<TargetFilterView, TargetFilterItemViewModel> {
 public:
-    void ShowEditorView(TargetFilterItemViewModel* viewModel);
-    void HideEditorView();
-    [[nodiscard]] TargetFilterView* GetTargetFilterView() const { return targetFilterView_.Get(); }
-
-protected:
-    void OnLoadVisualAssetFailed() override;
-    void OnRootViewChanged(CognaraView* rootView) override;
-
-private:
-    Platform::Handle<TargetFilterView> targetFilterView_;
+    /// Shows the filter editor, then binds it to `viewModel`.
+    void ShowEditorView(TargetFilterItemViewModel* viewModel) { ShowEditor(viewModel); }
+    void HideEditorView() { HideEditor(); }
+    [[nodiscard]] TargetFilterView* GetTargetFilterView() const { return GetEditorView(); }
 };
 
 /// The list pane of the Target Filter tab. Its title is one word.
@@ -94,9 +89,7 @@ public:
 };
 
 /// The Target Filter tab: its list beside the selected filter's editor.
-class TargetFilterTabSplitView final : public SplitView<TargetFilterTabMainView, TargetFilterTabSubView> {
-public:
-    TargetFilterTabSplitView();
-};
+class TargetFilterTabSplitView final
+    : public ListTabSplitView<TargetFilterTabMainView, TargetFilterTabSubView> {};
 
 } // namespace Vantorel::Cognara::UI

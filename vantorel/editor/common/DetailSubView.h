@@ -12,36 +12,38 @@ namespace Vantorel::Cognara::UI {
 class CognaraView;
 
 /// The detail pane of a list tab: one editor `TView` of the selected `TViewModel`, hidden while no
-/// row is selected. The pane makes and owns the editor and hands it the root view.
+/// row is selected. The pane makes and owns the editor and hands it the root view. Each tab names
+/// the showing and hiding in its own words, through ShowEditor and HideEditor.
 template <class TView, class TViewModel>
 class DetailSubView : public CognaraViewMember {
 public:
     /// Null before the pane is built.
     [[nodiscard]] TView* GetEditorView() const { return editorView_.Get(); }
 
+    /// A list's new selection: its first entry when it is a `TViewModel`, else the editor hides.
+    void ShowSelection(std::span<Platform::Object* const> items) {
+        auto* selected = items.empty() ? nullptr : dynamic_cast<TViewModel*>(items.front());
+        if (selected != nullptr) {
+            ShowEditor(selected);
+        } else {
+            HideEditor();
+        }
+    }
+
+protected:
     /// Shows the editor, then binds it to `viewModel`.
-    void ShowInputEditorView(TViewModel* viewModel) {
+    void ShowEditor(TViewModel* viewModel) {
         if (TView* view = editorView_.Get()) {
             view->Show(true);
             view->UpdateView(viewModel);
         }
     }
-    void HideInputEditorView() {
+    void HideEditor() {
         if (TView* view = editorView_.Get()) {
             view->Show(false);
         }
     }
-    /// A list's new selection: its first entry when it is a `TViewModel`, else the editor hides.
-    void ShowSelection(std::span<Platform::Object* const> items) {
-        auto* selected = items.empty() ? nullptr : dynamic_cast<TViewModel*>(items.front());
-        if (selected != nullptr) {
-            ShowInputEditorView(selected);
-        } else {
-            HideInputEditorView();
-        }
-    }
 
-protected:
     void OnLoadVisualAssetFailed() override {
         CognaraViewMember::OnLoadVisualAssetFailed();
         TView& view = Add(Common::UI::CreateView<TView>());
