@@ -1,9 +1,11 @@
+#include "vantorel/common/curves/InfluenceCurve.h"
 #include "vantorel/common/math/Float2.h"
 #include "vantorel/common/math/Float3.h"
 #include "vantorel/common/math/Int2.h"
 #include "vantorel/common/math/Int3.h"
 #include "vantorel/common/math/MathUtils.h"
 #include "vantorel/common/math/VectorRoles.h"
+#include "vantorel/platform/reflection/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,35 @@ TEST(FloatVectors, CompareWithinStrictTolerance) {
     EXPECT_FALSE(withNan == withNan);
     EXPECT_TRUE(withNan != withNan);
     EXPECT_FALSE(Float3(0, 0, nan).Equals(Float3(0, 0, nan)));
+}
+
+// Boxed, as the editor and the generic models hold them: another type, or nothing, is never equal,
+// and the same type compares as the type does, tolerance included.
+TEST(FloatVectors, BoxedValuesCompareByTypeFirstThenAsTheirType) {
+    using Platform::Value;
+    struct Case {
+        const char* name;
+        Value a;
+        Value b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"Float2 within the tolerance", Value::From(Float2(1, 1)), Value::From(Float2(1.000005f, 1)), true},
+        {"Float2 past the tolerance", Value::From(Float2(1, 1)), Value::From(Float2(1.00002f, 1)), false},
+        {"Float2 and Int2 of the same components", Value::From(Float2(1, 2)), Value::From(Int2(1, 2)), false},
+        {"Int3 and Float3 of the same components", Value::From(Int3(1, 2, 3)), Value::From(Float3(1, 2, 3)),
+         false},
+        {"Float3 and nothing", Value::From(Float3::One()), Value(), false},
+        {"curves a millionth apart", Value::From(InfluenceCurve::BasicLinear()),
+         Value::From(InfluenceCurve(InfluenceCurveType::Linear, 1.000001f, 0, 0, 0)), true},
+        {"curves of another type", Value::From(InfluenceCurve::BasicLinear()),
+         Value::From(InfluenceCurve(InfluenceCurveType::Polynomial, 1, 0, 0, 0)), false},
+        {"a curve and a vector", Value::From(InfluenceCurve()), Value::From(Float2::Zero()), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.Equals(c.b), c.equal) << c.name;
+        EXPECT_EQ(c.b.Equals(c.a), c.equal) << c.name;
+    }
 }
 
 TEST(FloatVectors, NamedConstants) {

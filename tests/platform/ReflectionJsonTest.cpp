@@ -134,6 +134,28 @@ TEST_F(ReflectionJson, ObjectsGoToTextAndBack) {
     EXPECT_EQ(Write(*back), text);
 }
 
+// Documents hold no object identifiers: a shared object is written at each place, and a cycle, which
+// would never end, fails the write instead.
+TEST_F(ReflectionJson, ASharedObjectIsWrittenAtEachPlaceAndACycleFailsTheWrite) {
+    Dog dog;
+    auto cat = std::make_shared<Cat>();
+    cat->name = "Tom";
+    dog.friends = {cat, cat};
+    const std::string catText = R"({"$type":"Tests.Cat","Name":"Tom","Legs":4})";
+    EXPECT_NE(Write(dog).find("[" + catText + "," + catText + "]"), std::string::npos);
+
+    auto loop = std::make_shared<Dog>();
+    auto middle = std::make_shared<Dog>();
+    loop->friends.push_back(middle);
+    middle->friends.push_back(loop);
+    try {
+        (void)Write(*loop);
+        ADD_FAILURE() << "wrote a cycle";
+    } catch (const Json::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("Self referencing loop"), std::string::npos) << error.what();
+    }
+    middle->friends.clear(); // let both go
+}
 TEST_F(ReflectionJson, ReadingFailsWithThePathOfTheBadValue) {
     struct Case {
         const char* text;
