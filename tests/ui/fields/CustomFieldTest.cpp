@@ -69,6 +69,15 @@ TEST(CustomFieldTest, ClonesItsTemplateIntoTheInputAreaOnce) {
     EXPECT_TRUE(field.sawConstructorBody);
     EXPECT_EQ(field.foundFirst, &input->GetChild(0));
     EXPECT_EQ(&field.GetContentContainer(), input);
+
+    // Children added to the field go after the template's, in the input area; the field keeps its
+    // label and input area as its only children.
+    Toolkit::Element& added = field.Add(std::make_unique<Toolkit::Element>("Added"));
+    Toolkit::Element& inserted = field.Insert(0, std::make_unique<Toolkit::Element>("Inserted"));
+    ASSERT_EQ(input->GetChildCount(), 4u);
+    EXPECT_EQ(&input->GetChild(0), &inserted);
+    EXPECT_EQ(&input->GetChild(3), &added);
+    EXPECT_EQ(field.GetChildCount(), 2u);
 }
 
 TEST(CustomFieldTest, WithoutATemplateTheInputAreaStaysEmpty) {

@@ -38,7 +38,8 @@ public:
 
     /// Raised when an edit is committed: a preset applied that differs from the curve, a type chosen,
     /// or a committed edit of a parameter (its text input lost the focus, or a drag on its label
-    /// ended). A value set from outside commits nothing.
+    /// ended). A value set from outside commits only when its type differs from the one shown: the
+    /// type field then changes, and that change commits.
     [[nodiscard]] Platform::Event<>& InputApplied() { return inputApplied_; }
     void RaiseInputApplied();
 

@@ -37,8 +37,8 @@ public:
                                                         std::string_view path);
 };
 
-/// A labelled field of `TValueType` whose input area comes from a template. Children added through
-/// the content container (templates, views) go into the input area.
+/// A labelled field of `TValueType` whose input area comes from a template. Children added to the
+/// field (by Add or Insert, or by a template) go into the input area.
 ///
 /// Built in two phases, so that OnVisualAssetLoaded reaches the most-derived class: construct, then
 /// Initialize() once before anyone else sees the field. Overrides of OnVisualAssetLoaded see the
@@ -71,6 +71,11 @@ public:
 
     [[nodiscard]] Platform::Toolkit::Element& GetContentContainer() override {
         return visualInput_ != nullptr ? *visualInput_ : Base::GetContentContainer();
+    }
+    /// Add and Insert put children into the input area as well; the label and the input area that
+    /// the field builds in its constructor stay its own.
+    [[nodiscard]] Platform::Toolkit::Element& GetChildTarget() override {
+        return visualInput_ != nullptr ? *visualInput_ : Base::GetChildTarget();
     }
 
 protected:

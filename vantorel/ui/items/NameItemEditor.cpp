@@ -89,7 +89,6 @@ void NameItemEditor::EnterRenameMode() {
         return;
     }
     renamingItem_ = item;
-    renaming_ = true;
     ElementExtension::SetDisplay(*label, false);
     field->SetValueWithoutNotify(label->GetText());
     ElementExtension::SetDisplay(*field, true);
@@ -113,7 +112,6 @@ void NameItemEditor::CommitRename() {
     ElementExtension::SetDisplay(*field, false);
     IItemViewModel* item = renamingItem_.Get();
     renamingItem_.Reset();
-    renaming_ = false;
     const std::string text = field->GetTextInput().GetText();
     // Last: renaming may rebuild the list, this cell included.
     if (!text.empty() && item != nullptr) {

@@ -43,7 +43,6 @@ public:
 
     /// Null until the rename function is added.
     [[nodiscard]] Platform::Toolkit::TextField* GetRenameField() const { return renameField_.Get(); }
-    [[nodiscard]] bool IsRenaming() const { return renaming_; }
     void EnterRenameMode();
 
 private:
@@ -56,7 +55,6 @@ private:
     ItemGetter item_;
     EditableTest isEditable_;
     Platform::Handle<IItemViewModel> renamingItem_;
-    bool renaming_ = false;
     bool removeAdded_ = false;
     Platform::Subscription mouseDown_;
     Platform::Subscription keyDown_;

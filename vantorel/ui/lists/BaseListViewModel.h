@@ -267,7 +267,6 @@ protected:
         RootViewModelMember<TModel, TRootViewModel>::HandleRootViewModelChanged(rootViewModel);
     }
 
-    /// A new model for CreateItem; editor lists give it its links here.
     /// CreateModel(modelType) named `name`, then TryCreateItem: the new item, or null when the model
     /// cannot be made or the add is refused. The name lists check the name first.
     TItemViewModel* CreateNamedItem(const Platform::Type* modelType, const std::string& name) {
@@ -281,6 +280,7 @@ protected:
         return item;
     }
 
+    /// A new model for CreateItem; editor lists give it its links here.
     [[nodiscard]] virtual ItemModelPtr CreateModel(const Platform::Type* runtimeType) {
         return ModelFactory<TItemModel>::Create(runtimeType);
     }

@@ -1,9 +1,8 @@
 #include "vantorel/ui/listviews/ListViewCustomBinding.h"
 
+#include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/toolkit/Element.h"
 #include "vantorel/platform/toolkit/ListControls.h"
-
-#include "vantorel/platform/core/Handle.h"
 
 #include <string>
 
