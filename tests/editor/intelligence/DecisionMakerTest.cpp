@@ -227,5 +227,50 @@ TEST_F(DecisionMakers, TheBestDecisionsCellFollowsARename) {
     EXPECT_EQ(std::find(shown.begin(), shown.end(), best), shown.end());
 }
 
+// The mark follows each row's record in edit mode; on a running copy no row carries it, though the
+// records still name the winners.
+TEST_F(DecisionMakers, OnlyEditModeMarksTheRowsOfTheWinningMakerAndDecision) {
+    const auto markedRows = [](const Platform::Toolkit::MultiColumnListControl& list, std::size_t count) {
+        std::vector<std::size_t> marked;
+        for (std::size_t row = 0; row < count; ++row) {
+            if (list.GetRow(row)->HasClass("winner")) {
+                marked.push_back(row);
+            }
+        }
+        return marked;
+    };
+    for (const bool runtime : {false, true}) {
+        SCOPED_TRACE(runtime ? "runtime" : "edit");
+        OpenSkirmish(runtime);
+        if (runtime) {
+            asset_.GetRuntime()->MakeDecision(nullptr);
+        }
+        panel_.Update();
+        std::vector<std::size_t> winningMakers;
+        for (const auto& maker : Makers().GetItems()) {
+            if (maker->GetContextViewModel()->GetContext().isWinner) {
+                winningMakers.push_back(static_cast<std::size_t>(maker->GetIndex()));
+            }
+        }
+        ASSERT_EQ(winningMakers.size(), 1U);
+        EXPECT_EQ(markedRows(*MakerContainer().GetListView()->GetListView(), Makers().GetItems().size()),
+                  runtime ? std::vector<std::size_t>{} : winningMakers);
+
+        DecisionMakerItemViewModel& winner = *Makers().GetItems()[winningMakers.front()];
+        SelectMaker(winner.GetName());
+        std::vector<std::size_t> winningDecisions;
+        for (const auto& decision : winner.GetDecisionListViewModel()->GetItems()) {
+            if (decision->GetContextViewModel()->GetContext().isWinner) {
+                winningDecisions.push_back(static_cast<std::size_t>(decision->GetIndex()));
+            }
+        }
+        ASSERT_EQ(winningDecisions.size(), 1U);
+        EXPECT_EQ(markedRows(*DecisionContainer().GetListView()->GetListView(),
+                             winner.GetDecisionListViewModel()->GetItems().size()),
+                  runtime ? std::vector<std::size_t>{} : winningDecisions);
+        controller_.CloseEditor();
+    }
+}
+
 } // namespace
 } // namespace Vantorel::Cognara::UI
