@@ -83,8 +83,20 @@ TEST_F(DecisionMakers, ARecordIsEmptyAfterAModelChangeUntilTheNextPass) {
     fight.GetContextViewModel()->SetModel(model);
     EXPECT_FLOAT_EQ(fight.GetContextViewModel()->GetScore(), 0.0f);
     EXPECT_EQ(fight.GetContextViewModel()->GetBestDecisionName(), "");
+    // The cells follow at the next frame.
+    panel_.Update();
+    const Platform::Toolkit::MultiColumnListControl& list = *MakerContainer().GetListView()->GetListView();
+    const auto cellText = [&](std::string_view column) {
+        const auto row = static_cast<std::size_t>(fight.GetIndex());
+        return list.GetCell(*list.GetRow(row), column)->Query<Platform::Toolkit::Label>()->GetText();
+    };
+    EXPECT_EQ(cellText("Score"), "0.000");
+    EXPECT_EQ(cellText(DecisionMakerListView::DecisionColumnName), "");
     ViewModel().MakeDecision();
     EXPECT_FALSE(fight.GetContextViewModel()->GetBestDecisionName().empty());
+    panel_.Update();
+    EXPECT_EQ(cellText(DecisionMakerListView::DecisionColumnName),
+              fight.GetContextViewModel()->GetBestDecisionName());
 }
 
 TEST_F(DecisionMakers, OnlyTheFirstAddAndTheRemovesThatLeaveSomeDecide) {
