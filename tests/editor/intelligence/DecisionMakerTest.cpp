@@ -83,8 +83,20 @@ TEST_F(DecisionMakers, ARecordIsEmptyAfterAModelChangeUntilTheNextPass) {
     fight.GetContextViewModel()->SetModel(model);
     EXPECT_FLOAT_EQ(fight.GetContextViewModel()->GetScore(), 0.0f);
     EXPECT_EQ(fight.GetContextViewModel()->GetBestDecisionName(), "");
+    // The cells follow at the next frame.
+    panel_.Update();
+    const Platform::Toolkit::MultiColumnListControl& list = *MakerContainer().GetListView()->GetListView();
+    const auto cellText = [&](std::string_view column) {
+        const auto row = static_cast<std::size_t>(fight.GetIndex());
+        return list.GetCell(*list.GetRow(row), column)->Query<Platform::Toolkit::Label>()->GetText();
+    };
+    EXPECT_EQ(cellText("Score"), "0.000");
+    EXPECT_EQ(cellText(DecisionMakerListView::DecisionColumnName), "");
     ViewModel().MakeDecision();
     EXPECT_FALSE(fight.GetContextViewModel()->GetBestDecisionName().empty());
+    panel_.Update();
+    EXPECT_EQ(cellText(DecisionMakerListView::DecisionColumnName),
+              fight.GetContextViewModel()->GetBestDecisionName());
 }
 
 TEST_F(DecisionMakers, OnlyTheFirstAddAndTheRemovesThatLeaveSomeDecide) {
@@ -225,6 +237,51 @@ TEST_F(DecisionMakers, TheBestDecisionsCellFollowsARename) {
     }
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Pounce"), shown.end());
     EXPECT_EQ(std::find(shown.begin(), shown.end(), best), shown.end());
+}
+
+// The mark follows each row's record in edit mode; on a running copy no row carries it, though the
+// records still name the winners.
+TEST_F(DecisionMakers, OnlyEditModeMarksTheRowsOfTheWinningMakerAndDecision) {
+    const auto markedRows = [](const Platform::Toolkit::MultiColumnListControl& list, std::size_t count) {
+        std::vector<std::size_t> marked;
+        for (std::size_t row = 0; row < count; ++row) {
+            if (list.GetRow(row)->HasClass("winner")) {
+                marked.push_back(row);
+            }
+        }
+        return marked;
+    };
+    for (const bool runtime : {false, true}) {
+        SCOPED_TRACE(runtime ? "runtime" : "edit");
+        OpenSkirmish(runtime);
+        if (runtime) {
+            asset_.GetRuntime()->MakeDecision(nullptr);
+        }
+        panel_.Update();
+        std::vector<std::size_t> winningMakers;
+        for (const auto& maker : Makers().GetItems()) {
+            if (maker->GetContextViewModel()->GetContext().isWinner) {
+                winningMakers.push_back(static_cast<std::size_t>(maker->GetIndex()));
+            }
+        }
+        ASSERT_EQ(winningMakers.size(), 1U);
+        EXPECT_EQ(markedRows(*MakerContainer().GetListView()->GetListView(), Makers().GetItems().size()),
+                  runtime ? std::vector<std::size_t>{} : winningMakers);
+
+        DecisionMakerItemViewModel& winner = *Makers().GetItems()[winningMakers.front()];
+        SelectMaker(winner.GetName());
+        std::vector<std::size_t> winningDecisions;
+        for (const auto& decision : winner.GetDecisionListViewModel()->GetItems()) {
+            if (decision->GetContextViewModel()->GetContext().isWinner) {
+                winningDecisions.push_back(static_cast<std::size_t>(decision->GetIndex()));
+            }
+        }
+        ASSERT_EQ(winningDecisions.size(), 1U);
+        EXPECT_EQ(markedRows(*DecisionContainer().GetListView()->GetListView(),
+                             winner.GetDecisionListViewModel()->GetItems().size()),
+                  runtime ? std::vector<std::size_t>{} : winningDecisions);
+        controller_.CloseEditor();
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "vantorel/platform/reflection/TypeOf.h"
 #include "vantorel/ui/views/ElementExtension.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,66 @@ TEST_F(DecisionPane, OneDetailAtATimeAndHidingADetailClearsItsList) {
     EXPECT_TRUE(ElementExtension::IsDisplaying(*detail.GetTargetFilterView()));
     EXPECT_FALSE(ElementExtension::IsDisplaying(*detail.GetActionView()));
     EXPECT_EQ(actions.GetSelectedItem(), nullptr);
+}
+
+// A decision that two makers list runs as the state of one of them: only that maker's row, and its
+// actions, follow the running decision; the other row shows Start and a repeat count of 0.
+TEST_F(DecisionPane, ASharedDecisionShowsItsLiveStateOnlyInTheRowOfTheMakerThatRunsIt) {
+    std::string document = Fixtures::ReadEditorTestData("skirmish.json");
+    document.replace(document.find("\"Attack\""), 8, R"("Attack", "Rest")"); // Fight lists Rest too
+    const std::string forEver = R"("MaxRepeatCount": 0)";                    // counts no repeat
+    document.replace(document.find(forEver, document.find(R"("Name": "Rest")")), forEver.size(),
+                     R"("MaxRepeatCount": 9)");
+    Open(document, true);
+    std::vector<DecisionItemViewModelIntelligenceTab*> rows;
+    for (const auto& maker : Makers().GetItems()) {
+        rows.push_back(maker->GetDecisionListViewModel()->GetItemByName("Rest"));
+        ASSERT_NE(rows.back(), nullptr);
+    }
+    std::vector<std::vector<Status>> raised(rows.size());
+    std::vector<int> repeatNotes(rows.size(), 0);
+    std::vector<Platform::Subscription> watches;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        watches.push_back(
+            rows[i]->StatusChanged().Subscribe([&raised, i](Status status) { raised[i].push_back(status); }));
+        watches.push_back(rows[i]->PropertyChanged().Subscribe(
+            [&repeatNotes, i](Platform::Object&,
+                              const Platform::Toolkit::BindablePropertyChangedEventArgs& args) {
+                repeatNotes[i] += args.propertyName == "CurrentRepeatCount" ? 1 : 0;
+            }));
+    }
+
+    const std::shared_ptr<Cognara>& intelligence = asset_.GetRuntime();
+    intelligence->MakeDecision(nullptr); // no entities: only Rest, which wants no target, can win
+    for (int step = 0; step < 40; ++step) {
+        intelligence->ExecuteDecision(0.1f); // three waits of a second each: Rest repeats
+    }
+    const Vantorel::Cognara::Decision& rest = *rows.front()->GetModel()->GetRuntime();
+    ASSERT_EQ(intelligence->GetCurrentDecision(), &rest);
+    ASSERT_GT(rest.GetTask().GetCurrentRepeatCount(), 0);
+    const DecisionMaker* running = rest.GetContext().decisionMaker.Get();
+    int runningRows = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        DecisionItemViewModelIntelligenceTab& row = *rows[i];
+        SCOPED_TRACE(row.GetDecisionMakerViewModel()->GetName());
+        const bool runs = row.GetDecisionMakerViewModel()->GetModel()->GetRuntime().get() == running;
+        runningRows += runs ? 1 : 0;
+        EXPECT_EQ(row.GetContextViewModel()->IsMatchContext(), runs);
+        EXPECT_EQ(row.GetCurrentStatus(), runs ? rest.GetCurrentStatus() : Status::Start);
+        EXPECT_EQ(row.GetCurrentRepeatCount(), runs ? rest.GetTask().GetCurrentRepeatCount() : 0);
+        EXPECT_EQ(repeatNotes[i] > 0, runs);
+        ASSERT_FALSE(raised[i].empty());
+        EXPECT_EQ(std::count(raised[i].begin(), raised[i].end(), Status::Running) > 0, runs);
+        if (!runs) {
+            EXPECT_EQ(std::count(raised[i].begin(), raised[i].end(), Status::Start),
+                      static_cast<std::ptrdiff_t>(raised[i].size()));
+        }
+        for (const auto& action : row.GetActionListViewModel()->GetItems()) {
+            EXPECT_EQ(action->GetCurrentStatus(),
+                      runs ? action->GetModel()->GetRuntime()->GetCurrentStatus() : Status::Start);
+        }
+    }
+    EXPECT_EQ(runningRows, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // decisions a decision maker references.
 #include "editor/intelligence/IntelligenceTabFixture.h"
 
+#include "vantorel/editor/decisions/DecisionTabViews.h"
 #include "vantorel/editor/decisions/DecisionViewModels.h"
 #include "vantorel/ui/views/ElementExtension.h"
 
@@ -197,6 +198,27 @@ TEST_F(IntelligenceTab, EditOpensTheDecisionInTheDecisionTab) {
     panel_.Update();
     DecisionPane().GetMainView()->GetEditButton()->Press();
     EXPECT_EQ(View().GetTabView()->GetActiveTab(), View().GetDecisionTab());
+    // The row of the decision in the Decision tab's own list, not in the decision maker's.
+    const std::string shown = Maker("Survive").GetDecisionListViewModel()->GetItems().front()->GetName();
+    const auto index = ViewModel().GetDecisionListViewModel().GetItemByName(shown)->GetIndex();
+    ASSERT_NE(index, 0);
+    EXPECT_EQ(View().GetDecisionListView()->GetSelectedIndex(), index);
+}
+
+TEST_F(IntelligenceTab, TheChoicesPutCategoriesFirstAndALaterDecisionJustBeforeCreateNew) {
+    Load(Fixtures::ReadEditorTestData("skirmish.json"));
+    Model().GetDecisions().GetItemByName("Rest")->SetCategory("Idle");
+    Model().GetDecisions().GetItemByName("Flee")->SetCategory("Danger");
+    ShowEditor();
+    EXPECT_EQ(ChoiceTexts(), (std::vector<std::string>{"Danger/Flee", "Idle/Rest", "Attack", "Chase", "Hide",
+                                                       "CREATE NEW"}));
+    ASSERT_NE(ViewModel().GetDecisionListViewModel().CreateItem(nullptr,
+                                                                Common::UI::ItemInfo(std::string("Guard"))),
+              nullptr);
+    EXPECT_EQ(ChoiceTexts(), (std::vector<std::string>{"Danger/Flee", "Idle/Rest", "Attack", "Chase", "Hide",
+                                                       "Guard", "CREATE NEW"}));
+    ChooseDecision("Guard");
+    EXPECT_TRUE(CanAdd());
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // Opening and closing the editor: the root view model's modes and settings, the root view's tabs.
 #include "editor/EditorFixture.h"
 
+#include "vantorel/editor/considerations/ConsiderationTabViews.h"
 #include "vantorel/editor/decisions/DecisionTabViews.h"
+#include "vantorel/editor/targetfilters/TargetFilterTabViews.h"
+#include "vantorel/platform/toolkit/Templates.h"
+#include "vantorel/ui/views/BaseView.h"
 
 #include <memory>
 #include <string>
@@ -148,13 +152,44 @@ TEST_F(EditorOpening, TabSelectionActivatesTheTabThatOwnsAnItem) {
     EXPECT_FALSE(View().IsIntelligenceTabActive());
     View().SelectDecisionTab(3);
     EXPECT_EQ(View().GetTabView()->GetActiveTab(), View().GetDecisionTab());
-    const DecisionTabMainView* decisions = View().GetDecisionTabMainView();
-    const DecisionContainerView* container = decisions != nullptr ? decisions->GetContainerView() : nullptr;
-    const DecisionListView* list = container != nullptr ? container->GetListView() : nullptr;
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetSelectedIndex(), 3);
+    ASSERT_NE(View().GetDecisionListView(), nullptr);
+    EXPECT_EQ(View().GetDecisionListView()->GetSelectedIndex(), 3);
+    View().SelectTargetFilterTab(1);
+    EXPECT_EQ(View().GetTabView()->GetActiveTab(), View().GetTargetFilterTab());
+    EXPECT_EQ(View().GetTargetFilterListView()->GetSelectedIndex(), 1);
+    View().SelectConsiderationTab(2);
+    EXPECT_EQ(View().GetTabView()->GetActiveTab(), View().GetConsiderationTab());
+    EXPECT_EQ(View().GetConsiderationListView()->GetSelectedIndex(), 2);
     View().GetTabView()->Activate(*View().GetIntelligenceTab());
     EXPECT_TRUE(View().IsIntelligenceTabActive());
+}
+
+// The view that a template names, and the one made without the runtime flag, are the in-game view
+// in all but that flag: the same tabs and the same one style sheet.
+TEST_F(EditorOpening, EveryWayOfMakingTheRootViewGivesTheSameTabsAndStyleSheet) {
+    const auto sheets = [](const CognaraView& view) {
+        return std::vector<const Platform::Toolkit::StyleSheet*>(view.GetStyleSheets().begin(),
+                                                                 view.GetStyleSheets().end());
+    };
+    ASSERT_EQ(sheets(View()).size(), 1U);
+    EXPECT_EQ(sheets(View()).front(),
+              Platform::Toolkit::Resources::LoadStyleSheet("Loomwork/IntelligenceView_Light"));
+
+    std::unique_ptr<CognaraView> plain = Common::UI::CreateView<CognaraView>();
+    std::unique_ptr<Platform::Toolkit::Element> named =
+        Platform::Toolkit::ElementTypes::Create("CognaraView", {});
+    auto* fromTemplate = dynamic_cast<CognaraView*>(named.get());
+    ASSERT_NE(fromTemplate, nullptr);
+    for (const CognaraView* built : {plain.get(), fromTemplate}) {
+        EXPECT_FALSE(built->IsRuntimeUI());
+        EXPECT_EQ(sheets(*built), sheets(View()));
+        for (const Platform::Toolkit::Tab* tab :
+             {built->GetIntelligenceTab(), built->GetDecisionTab(), built->GetTargetFilterTab(),
+              built->GetConsiderationTab(), built->GetInputTab(), built->GetInputNormalizationTab(),
+              built->GetBlackboardTab()}) {
+            EXPECT_NE(tab, nullptr);
+        }
+    }
 }
 
 } // namespace Vantorel::Cognara::UI

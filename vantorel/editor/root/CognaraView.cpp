@@ -132,25 +132,21 @@ void CognaraView::SelectDecisionTab() {
 }
 void CognaraView::SelectDecisionTab(std::int32_t itemIndex) {
     Activate(decisionTab_.Get());
-    const DecisionTabMainView* mainView = decisionTabMainView_.Get();
-    const DecisionContainerView* container = mainView != nullptr ? mainView->GetContainerView() : nullptr;
-    SelectRow(container != nullptr ? container->GetListView() : nullptr, itemIndex);
+    SelectRow(GetDecisionListView(), itemIndex);
 }
 void CognaraView::SelectTargetFilterTab() {
     Activate(targetFilterTab_.Get());
 }
 void CognaraView::SelectTargetFilterTab(std::int32_t itemIndex) {
     Activate(targetFilterTab_.Get());
-    const TargetFilterTabMainView* mainView = targetFilterTabMainView_.Get();
-    SelectRow(mainView != nullptr ? mainView->GetListView() : nullptr, itemIndex);
+    SelectRow(GetTargetFilterListView(), itemIndex);
 }
 void CognaraView::SelectConsiderationTab() {
     Activate(considerationTab_.Get());
 }
 void CognaraView::SelectConsiderationTab(std::int32_t itemIndex) {
     Activate(considerationTab_.Get());
-    const ConsiderationTabMainView* mainView = considerationTabMainView_.Get();
-    SelectRow(mainView != nullptr ? mainView->GetListView() : nullptr, itemIndex);
+    SelectRow(GetConsiderationListView(), itemIndex);
 }
 void CognaraView::SelectInputTab() {
     Activate(inputTab_.Get());
@@ -160,6 +156,22 @@ void CognaraView::SelectInputNormalizationTab() {
 }
 void CognaraView::SelectBlackboardTab() {
     Activate(blackboardTab_.Get());
+}
+
+DecisionListView* CognaraView::GetDecisionListView() const {
+    const DecisionTabMainView* mainView = decisionTabMainView_.Get();
+    const DecisionContainerView* container = mainView != nullptr ? mainView->GetContainerView() : nullptr;
+    return container != nullptr ? container->GetListView() : nullptr;
+}
+
+TargetFilterListView* CognaraView::GetTargetFilterListView() const {
+    const TargetFilterTabMainView* mainView = targetFilterTabMainView_.Get();
+    return mainView != nullptr ? mainView->GetListView() : nullptr;
+}
+
+ConsiderationListView* CognaraView::GetConsiderationListView() const {
+    const ConsiderationTabMainView* mainView = considerationTabMainView_.Get();
+    return mainView != nullptr ? mainView->GetListView() : nullptr;
 }
 
 bool CognaraView::IsIntelligenceTabActive() const {

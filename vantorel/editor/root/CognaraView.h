@@ -12,11 +12,14 @@
 namespace Vantorel::Cognara::UI {
 
 class BlackboardTabMainView;
+class ConsiderationListView;
 class ConsiderationTabMainView;
+class DecisionListView;
 class DecisionTabMainView;
 class InputNormalizationTabMainView;
 class InputTabMainView;
 class IntelligenceTabMainView;
+class TargetFilterListView;
 class TargetFilterTabMainView;
 
 /// The editor's root view: a tab host whose tabs are built anew at every opening (InitView) and
@@ -68,6 +71,12 @@ public:
     [[nodiscard]] BlackboardTabMainView* GetBlackboardTabMainView() const {
         return blackboardTabMainView_.Get();
     }
+
+    /// The lists whose rows SelectDecisionTab, SelectTargetFilterTab and SelectConsiderationTab
+    /// select; null while their tab is empty.
+    [[nodiscard]] DecisionListView* GetDecisionListView() const;
+    [[nodiscard]] TargetFilterListView* GetTargetFilterListView() const;
+    [[nodiscard]] ConsiderationListView* GetConsiderationListView() const;
 
     /// The tab host and its tabs, as found in the template; null when the template lacks them.
     [[nodiscard]] Platform::Toolkit::TabView* GetTabView() const { return tabView_.Get(); }

@@ -35,6 +35,7 @@ void EnsureEditorElementTypes() {
         RegisterView<TargetFilterContainerViewDecisionTab>("TargetFilterContainerViewDecisionTab");
         RegisterView<InputNormalizationViewConsiderationTab>("InputNormalizationViewConsiderationTab");
         RegisterView<ResponseCurveView>("ResponseCurveView");
+        RegisterView<CognaraView>("CognaraView");
         RegisterView<IntelligenceTabSplitView>("IntelligenceTabSplitView");
         RegisterView<DecisionMakerContainerView>("DecisionMakerContainerView");
         RegisterView<DecisionContainerViewIntelligenceTab>("DecisionContainerViewIntelligenceTab");
