@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vantorel::Cognara {
@@ -450,6 +452,39 @@ TEST_F(DecisionPass, ContextsDoNotOutliveWhatAnEditRemoves) {
     EXPECT_EQ(brain_->GetContext().bestDecision, nullptr);
     brain_->ExecuteDecision(0.0f);
     Decide();
+}
+
+TEST_F(DecisionPass, RecordsAreEqualAndHashAlikeByWhatTheyNameNotByTheirScores) {
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& one = AddDecision(maker, "One", 1.0f, {});
+    Decision& two = AddDecision(maker, "Two", 1.0f, {});
+    UtilityEntity& a = AddEntity("A");
+    const auto hash = [](const auto& record) { return std::hash<std::decay_t<decltype(record)>>{}(record); };
+
+    const DecisionContext scored(DecisionCandidate{&one, &a, &maker, 0.5f, 0.55f, true, true});
+    const DecisionContext bare(&one, &a, &maker);
+    EXPECT_EQ(scored, bare);
+    EXPECT_EQ(hash(scored), hash(bare));
+    EXPECT_FALSE(scored == DecisionContext(&two, &a, &maker));
+    EXPECT_FALSE(scored == DecisionContext(&one, nullptr, &maker));
+
+    DecisionMakerContext makerScored(&maker);
+    makerScored.score = 0.5f;
+    makerScored.bestDecision = &one;
+    DecisionMakerContext makerBare(&maker);
+    makerBare.bestDecision = &one;
+    EXPECT_EQ(makerScored, makerBare);
+    EXPECT_EQ(hash(makerScored), hash(makerBare));
+
+    const DecisionResult kept{&one, true, 0.5f};
+    EXPECT_EQ(kept, (DecisionResult{&one, false, 0.0f}));
+    EXPECT_EQ(hash(kept), hash(DecisionResult{&one, false, 0.0f}));
+    EXPECT_TRUE(DecisionResult::Null().IsNull());
+
+    const CognaraContext pass{brain_.get(), &maker, &one, 0.5f};
+    EXPECT_EQ(pass, (CognaraContext{brain_.get(), &maker, &one, 0.0f}));
+    EXPECT_EQ(hash(pass), hash(CognaraContext{brain_.get(), &maker, &one, 0.0f}));
+    EXPECT_FALSE(pass == CognaraContext::Null());
 }
 
 TEST(CognaraUtils, GeometricMean) {
