@@ -95,9 +95,6 @@ public:
 
     // Shared services.
     [[nodiscard]] Common::Blackboard* GetBlackboard() const override { return blackboard_.get(); }
-    [[nodiscard]] const std::shared_ptr<Common::Blackboard>& GetSharedBlackboard() const {
-        return blackboard_;
-    }
     [[nodiscard]] UtilityAgent* GetAgent() const override { return agent_.Get(); }
     void SetAgent(UtilityAgent* agent) override { agent_ = agent; }
     [[nodiscard]] Common::IEntityFacade* GetAgentFacade() const override;
