@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vantorel::Cognara {
@@ -450,6 +452,176 @@ TEST_F(DecisionPass, ContextsDoNotOutliveWhatAnEditRemoves) {
     EXPECT_EQ(brain_->GetContext().bestDecision, nullptr);
     brain_->ExecuteDecision(0.0f);
     Decide();
+}
+
+TEST_F(DecisionPass, APerTargetCacheKeepsOnlyScoresThatWereNotDiscarded) {
+    ValueInput& value = AddConsideration("Value");
+    UtilityEntity& a = AddEntity("A");
+    value.byTarget = {{"A", 0.5f}};
+    value.withoutTarget = 0.25f;
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& decision = AddDecision(maker, "Pick", 1.0f, {"Value"});
+    decision.SetEnableCachePerTarget(true);
+    struct Step {
+        UtilityEntity* target;
+        float bar;
+        float score;
+        bool discarded;
+        int evaluations; // fresh scorings so far
+    };
+    // One pass, no reset between the calls.
+    const Step steps[] = {
+        {&a, 1.0f, 0.0f, true, 0},        // the weight cannot beat the bar: discarded, not kept
+        {&a, 0.0f, 0.5f, false, 1},       // scored afresh and kept
+        {&a, 0.9f, 0.5f, false, 1},       // the kept answer, whatever the bar
+        {nullptr, 0.0f, 0.25f, false, 2}, // no target: never kept
+        {nullptr, 0.0f, 0.25f, false, 3},
+    };
+    for (const Step& step : steps) {
+        DecisionCandidate candidate{&decision, step.target, &maker};
+        EXPECT_EQ(decision.CalculateScore(step.bar, candidate), step.score);
+        EXPECT_EQ(candidate.discarded, step.discarded);
+        EXPECT_EQ(value.evaluations, step.evaluations);
+    }
+    brain_->ResetDecisions(); // the end of the pass
+    DecisionCandidate nextPass{&decision, &a, &maker};
+    decision.CalculateScore(0.9f, nextPass);
+    EXPECT_EQ(value.evaluations, 4);
+}
+
+TEST_F(DecisionPass, AMakerFallsBackToItsFirstCandidateUntilOneBeatsTheBar) {
+    ValueInput& value = AddConsideration("Value");
+    AddEntity("A");
+    AddEntity("B");
+    value.byTarget = {{"A", 0.3f}, {"B", 0.6f}};
+    TargetRange targets = world_.GetEnabledEntities();
+
+    DecisionMaker& empty = AddMaker("Empty");
+    DecisionMakerContext emptyContext(&empty);
+    EXPECT_TRUE(empty.MakeDecision(&targets, 0.0f, emptyContext).IsNull());
+    EXPECT_EQ(emptyContext.bestDecision, nullptr);
+    EXPECT_EQ(emptyContext.score, 0.0f);
+
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& nobody = AddDecision(maker, "Nobody", 1.0f, {"Value"});
+    AddFilter(nobody, "NoneAccepted", {});
+    Decision& pick = AddDecision(maker, "Pick", 1.0f, {"Value"});
+    DecisionMakerContext context(&maker);
+    // "Nobody" has no target left: an unscored candidate, the fallback. Over the targets of "Pick",
+    // A (0.3) does not beat the bar of 0.5 and B (0.6) does.
+    const DecisionCandidate best = maker.MakeDecision(&targets, 0.5f, context);
+    EXPECT_EQ(best.decision, &pick);
+    EXPECT_EQ(best.target, entities_[1].get());
+    EXPECT_EQ(context.bestDecision, &pick);
+    EXPECT_EQ(context.score, 0.6f);
+
+    const DecisionCandidate fallback = maker.MakeDecision(&targets, 0.7f, context);
+    EXPECT_EQ(fallback.decision, &nobody);
+    EXPECT_EQ(fallback.target, nullptr);
+    EXPECT_EQ(fallback.finalScore, 0.0f);
+    EXPECT_FALSE(fallback.discarded);
+    EXPECT_EQ(context.bestDecision, &nobody);
+    EXPECT_EQ(context.score, 0.0f);
+}
+
+TEST_F(DecisionPass, ADifferentMakerAbortsAndEndsTheRunningOneInsideThePass) {
+    AddConsideration("FightValue").withoutTarget = 0.8f;
+    ValueInput& restValue = AddConsideration("RestValue");
+    restValue.withoutTarget = 0.2f;
+    DecisionMaker& fight = AddMaker("Fight");
+    Decision& attack = AddDecision(fight, "Attack", 1.0f, {"FightValue"});
+    attack.SetHasNoTarget(true);
+    DecisionMaker& idle = AddMaker("Idle");
+    Decision& rest = AddDecision(idle, "Rest", 1.0f, {"RestValue"});
+    rest.SetHasNoTarget(true);
+    Decide();
+    brain_->ExecuteDecision(0.1f);
+    ASSERT_TRUE(attack.IsRunning());
+
+    std::vector<Decision*> changes;
+    auto subscription =
+        brain_->DecisionChanged.Subscribe([&](Decision* changed) { changes.push_back(changed); });
+    restValue.withoutTarget = 0.9f;
+    Decide();
+    EXPECT_TRUE(fight.IsEnd());
+    EXPECT_EQ(fight.GetEndStatus(), EndStatus::Aborted);
+    EXPECT_TRUE(attack.IsEnd());
+    EXPECT_EQ(attack.GetEndStatus(), EndStatus::Aborted);
+    EXPECT_TRUE(changes.empty()); // nothing switches inside the pass
+
+    brain_->ExecuteDecision(0.1f);
+    EXPECT_EQ(brain_->GetState(), &idle);
+    EXPECT_TRUE(rest.IsRunning());
+    // The old maker's reset to no decision is not relayed.
+    EXPECT_EQ(changes, std::vector<Decision*>{&rest});
+    EXPECT_EQ(fight.GetState(), nullptr);
+    EXPECT_EQ(fight.GetContext().decisionMaker, nullptr);
+}
+
+TEST_F(DecisionPass, WithoutDecisionMakersEachPassFailsTheNextStepAndTheStepsBetweenWait) {
+    Decide();
+    EXPECT_EQ(brain_->GetContext().bestDecisionMaker, nullptr);
+    brain_->ExecuteDecision(0.1f);
+    EXPECT_TRUE(brain_->IsEnd());
+    EXPECT_EQ(brain_->GetEndStatus(), EndStatus::Failure);
+    brain_->ExecuteDecision(0.1f);
+    EXPECT_TRUE(brain_->IsRunning()); // no pass since: it waits
+    Decide();
+    brain_->ExecuteDecision(0.1f);
+    EXPECT_TRUE(brain_->IsEnd());
+    EXPECT_EQ(brain_->GetEndStatus(), EndStatus::Failure);
+}
+
+TEST_F(DecisionPass, ADecisionWhoseTargetLeftAbortsItsTreeAndFails) {
+    ValueInput& value = AddConsideration("Value");
+    UtilityEntity& a = AddEntity("A");
+    value.byTarget = {{"A", 0.9f}};
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& chase = AddDecision(maker, "Chase", 1.0f, {"Value"});
+    Decide();
+    brain_->ExecuteDecision(0.1f);
+    ASSERT_TRUE(chase.IsRunning());
+    ASSERT_EQ(chase.GetContext().GetTarget(), &a);
+    Task& action = *chase.GetTask().GetChild();
+
+    a.DisableImmediate();
+    brain_->ExecuteDecision(0.1f);
+    EXPECT_EQ(chase.GetEndStatus(), EndStatus::Failure);
+    EXPECT_EQ(action.GetEndStatus(), EndStatus::Aborted); // aborted by the decision, ended with it
+    EXPECT_EQ(brain_->GetEndStatus(), EndStatus::Failure);
+}
+
+TEST_F(DecisionPass, RecordsAreEqualAndHashAlikeByWhatTheyNameNotByTheirScores) {
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& one = AddDecision(maker, "One", 1.0f, {});
+    Decision& two = AddDecision(maker, "Two", 1.0f, {});
+    UtilityEntity& a = AddEntity("A");
+    const auto hash = [](const auto& record) { return std::hash<std::decay_t<decltype(record)>>{}(record); };
+
+    const DecisionContext scored(DecisionCandidate{&one, &a, &maker, 0.5f, 0.55f, true, true});
+    const DecisionContext bare(&one, &a, &maker);
+    EXPECT_EQ(scored, bare);
+    EXPECT_EQ(hash(scored), hash(bare));
+    EXPECT_FALSE(scored == DecisionContext(&two, &a, &maker));
+    EXPECT_FALSE(scored == DecisionContext(&one, nullptr, &maker));
+
+    DecisionMakerContext makerScored(&maker);
+    makerScored.score = 0.5f;
+    makerScored.bestDecision = &one;
+    DecisionMakerContext makerBare(&maker);
+    makerBare.bestDecision = &one;
+    EXPECT_EQ(makerScored, makerBare);
+    EXPECT_EQ(hash(makerScored), hash(makerBare));
+
+    const DecisionResult kept{&one, true, 0.5f};
+    EXPECT_EQ(kept, (DecisionResult{&one, false, 0.0f}));
+    EXPECT_EQ(hash(kept), hash(DecisionResult{&one, false, 0.0f}));
+    EXPECT_TRUE(DecisionResult::Null().IsNull());
+
+    const CognaraContext pass{brain_.get(), &maker, &one, 0.5f};
+    EXPECT_EQ(pass, (CognaraContext{brain_.get(), &maker, &one, 0.0f}));
+    EXPECT_EQ(hash(pass), hash(CognaraContext{brain_.get(), &maker, &one, 0.0f}));
+    EXPECT_FALSE(pass == CognaraContext::Null());
 }
 
 TEST(CognaraUtils, GeometricMean) {

@@ -72,6 +72,8 @@ TEST_F(GenericMemberModelTest, ANormalizationFollowsItsInputName) {
     Vantorel::Cognara::Input* distance = InputNamed("Distance").GetRuntime().get();
     Vantorel::Cognara::Input* health = InputNamed("MyHealth").GetRuntime().get();
     ASSERT_EQ(runtime.GetInput(), distance);
+    ASSERT_NE(InputNamed("Distance").GetRuntimeType(), InputNamed("MyHealth").GetRuntimeType());
+    EXPECT_EQ(overSight.GetInputType(), InputNamed("Distance").GetRuntimeType());
 
     overSight.SetInputName("NoSuchInput"); // kept as written; the link stays
     EXPECT_EQ(overSight.GetInputName(), "NoSuchInput");
@@ -81,10 +83,12 @@ TEST_F(GenericMemberModelTest, ANormalizationFollowsItsInputName) {
     overSight.SetInputName("MyHealth");
     EXPECT_EQ(overSight.GetInput(), &InputNamed("MyHealth"));
     EXPECT_EQ(runtime.GetInput(), health);
+    EXPECT_EQ(overSight.GetInputType(), InputNamed("MyHealth").GetRuntimeType());
 
     overSight.SetInputName(""); // unlinks: nothing named, nothing sampled
     EXPECT_EQ(overSight.GetInput(), nullptr);
     EXPECT_EQ(runtime.GetInput(), nullptr);
+    EXPECT_EQ(overSight.GetInputType(), nullptr);
 }
 
 TEST_F(GenericMemberModelTest, ANormalizationBuiltBeforeItsInputExistsLinksWhenNamedAgain) {

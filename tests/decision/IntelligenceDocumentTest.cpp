@@ -217,6 +217,26 @@ TEST_F(IntelligenceDocument, AConsiderationTakenOutOfItsContainerAnswersAfresh) 
     EXPECT_EQ(score(60.0f), high);
 }
 
+TEST_F(IntelligenceDocument, AConsiderationWhoseNormalizationIsMissingScoresItsCurveAtZero) {
+    // "IsHurt", the second consideration over "HealthOverFull", names a normalization that is not there.
+    std::string text = skirmish_;
+    const std::string link = R"("InputNormalization": "HealthOverFull")";
+    const std::size_t second = text.find(link, text.find(link) + link.size());
+    ASSERT_NE(second, std::string::npos);
+    text.replace(second, link.size(), R"("InputNormalization": "Ghost")");
+    const std::shared_ptr<CognaraModel> model = ReadModel(text);
+    ASSERT_NE(model, nullptr);
+    const std::shared_ptr<Cognara>& brain = model->GetRuntime();
+
+    Consideration* hurt = brain->GetConsiderations().GetItem("IsHurt");
+    ASSERT_NE(hurt, nullptr);
+    EXPECT_EQ(hurt->GetInputNormalization(), nullptr);
+    EXPECT_EQ(brain->GetConsiderations().GetItem("IsHealthy")->GetInputNormalization(),
+              brain->GetInputNormalizations().GetItem("HealthOverFull"));
+    ConsiderationContext context(hurt, nullptr, nullptr, nullptr);
+    EXPECT_EQ(hurt->CalculateScore(context), 1.0f); // 1 - x at 0
+}
+
 TEST_F(IntelligenceDocument, ANewModelIsEmptyWithTheDefaultSettings) {
     CognaraModel model;
     EXPECT_TRUE(model.GetEnableCompensationFactor());

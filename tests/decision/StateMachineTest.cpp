@@ -29,11 +29,7 @@ public:
 protected:
     UpdateStatus OnUpdate(float) override {
         ++updates;
-        const UpdateStatus result = script_.front();
-        if (script_.size() > 1) {
-            script_.pop_front();
-        }
-        return result;
+        return script_.Next();
     }
     void ResetState() override { Note("reset"); }
     void OnEnter() override { Note("enter"); }
@@ -44,7 +40,7 @@ private:
 
     std::string name_;
     std::vector<std::string>* log_;
-    std::deque<UpdateStatus> script_;
+    Testing::UpdateScript script_;
 };
 
 class Machine final : public CognaraMemberStateMachineState<ScriptedState> {

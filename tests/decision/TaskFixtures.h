@@ -5,9 +5,28 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantorel::Cognara::Testing {
+
+/// The results of successive updates, in order, then the last one for ever.
+class UpdateScript {
+public:
+    explicit UpdateScript(std::deque<UpdateStatus> steps)
+        : steps_(std::move(steps)) {}
+
+    UpdateStatus Next() {
+        const UpdateStatus result = steps_.front();
+        if (steps_.size() > 1) {
+            steps_.pop_front();
+        }
+        return result;
+    }
+
+private:
+    std::deque<UpdateStatus> steps_;
+};
 
 /// A leaf whose updates return the scripted results in order, then the last one for ever. Every hook
 /// appends "<name>.<hook>" to a shared log, so tests can check the order across a tree.
@@ -26,11 +45,7 @@ protected:
     UpdateStatus OnUpdate(float /*deltaTime*/) override {
         ++updates;
         Note("update");
-        const UpdateStatus result = script_.front();
-        if (script_.size() > 1) {
-            script_.pop_front();
-        }
-        return result;
+        return script_.Next();
     }
     void OnEnd() override { Note("end"); }
     void OnAbort() override { Note("abort"); }
@@ -41,7 +56,7 @@ private:
 
     std::string name_;
     std::vector<std::string>* log_;
-    std::deque<UpdateStatus> script_;
+    UpdateScript script_;
 };
 
 /// An intelligence with nothing behind it but its flags.

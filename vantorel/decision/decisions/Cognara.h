@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/common/math/HashUtils.h"
 #include "vantorel/decision/decisions/DecisionMaker.h"
 #include "vantorel/decision/members/CognaraRoles.h"
 #include "vantorel/decision/scoring/ConsiderationContainer.h"
@@ -9,7 +10,9 @@
 #include "vantorel/decision/statemachines/BaseStateMachine.h"
 #include "vantorel/platform/core/Event.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +31,9 @@ struct CognaraContext {
     Platform::Handle<DecisionMaker> bestDecisionMaker;
     Platform::Handle<Decision> bestDecision;
     float score = 0.0f;
+
+    /// Every field empty.
+    [[nodiscard]] static CognaraContext Null() { return {}; }
 
     /// Same intelligence, best decision maker and best decision.
     friend bool operator==(const CognaraContext& a, const CognaraContext& b) {
@@ -89,9 +95,6 @@ public:
 
     // Shared services.
     [[nodiscard]] Common::Blackboard* GetBlackboard() const override { return blackboard_.get(); }
-    [[nodiscard]] const std::shared_ptr<Common::Blackboard>& GetSharedBlackboard() const {
-        return blackboard_;
-    }
     [[nodiscard]] UtilityAgent* GetAgent() const override { return agent_.Get(); }
     void SetAgent(UtilityAgent* agent) override { agent_ = agent; }
     [[nodiscard]] Common::IEntityFacade* GetAgentFacade() const override;
@@ -156,3 +159,11 @@ private:
 };
 
 } // namespace Vantorel::Cognara
+
+template <>
+struct std::hash<Vantorel::Cognara::CognaraContext> {
+    std::size_t operator()(const Vantorel::Cognara::CognaraContext& context) const noexcept {
+        return Vantorel::Common::HashValues(context.intelligence.Get(), context.bestDecisionMaker.Get(),
+                                            context.bestDecision.Get());
+    }
+};

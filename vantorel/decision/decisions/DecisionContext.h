@@ -1,7 +1,10 @@
 #pragma once
 
+#include "vantorel/common/math/HashUtils.h"
 #include "vantorel/platform/core/Handle.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace Vantorel::Common {
@@ -82,7 +85,14 @@ struct DecisionResult {
     bool discarded = false;
     float score = 0.0f;
 
+    /// Every field empty.
+    [[nodiscard]] static DecisionResult Null() { return {}; }
     [[nodiscard]] bool IsNull() const { return decision == nullptr; }
+
+    /// Same decision; the flag and the score do not count.
+    friend bool operator==(const DecisionResult& a, const DecisionResult& b) {
+        return a.decision == b.decision;
+    }
 };
 
 /// The result of a decision maker in a pass, and of the maker as the intelligence's current state.
@@ -111,3 +121,26 @@ struct DecisionMakerContext {
 };
 
 } // namespace Vantorel::Cognara
+
+// Hashes that agree with equality: equal records name the same objects, which live or are gone together.
+template <>
+struct std::hash<Vantorel::Cognara::DecisionContext> {
+    std::size_t operator()(const Vantorel::Cognara::DecisionContext& context) const noexcept {
+        return Vantorel::Common::HashValues(context.decision.Get(), context.target.Get(),
+                                            context.decisionMaker.Get());
+    }
+};
+
+template <>
+struct std::hash<Vantorel::Cognara::DecisionMakerContext> {
+    std::size_t operator()(const Vantorel::Cognara::DecisionMakerContext& context) const noexcept {
+        return Vantorel::Common::HashValues(context.decisionMaker.Get(), context.bestDecision.Get());
+    }
+};
+
+template <>
+struct std::hash<Vantorel::Cognara::DecisionResult> {
+    std::size_t operator()(const Vantorel::Cognara::DecisionResult& result) const noexcept {
+        return std::hash<const Vantorel::Cognara::Decision*>{}(result.decision);
+    }
+};

@@ -1,6 +1,9 @@
 #include "vantorel/decision/models/MemberModels.h"
 
+#include "vantorel/platform/reflection/TypeRegistry.h"
+
 #include <stdexcept>
+#include <typeinfo>
 
 namespace Vantorel::Cognara {
 
@@ -110,6 +113,13 @@ void InputNormalizationModel::SetInput(InputModel* input) {
     if (const auto& runtime = GetRuntime()) {
         runtime->SetInput(input == nullptr ? nullptr : input->GetRuntime().get());
     }
+}
+
+const Platform::Type* InputNormalizationModel::GetInputType() {
+    const auto& runtime = GetRuntime();
+    const Input* input = runtime ? runtime->GetInput() : nullptr;
+    return input == nullptr ? nullptr
+                            : &Platform::TypeRegistry::Instance().GetOrCreate(typeid(*input), nullptr);
 }
 
 const Platform::Type* InputNormalizationModel::GetInputValueType() {

@@ -90,6 +90,8 @@ public:
     /// Links `input` and gives the runtime normalization its runtime input (none for null).
     void SetInput(InputModel* input);
 
+    /// The class of the input that the runtime normalization reads; null without one.
+    [[nodiscard]] const Platform::Type* GetInputType();
     /// The value type that the runtime normalization expects from its input; null while unbound.
     [[nodiscard]] const Platform::Type* GetInputValueType();
 

@@ -52,8 +52,6 @@ public:
         return models_;
     }
 
-    [[nodiscard]] bool IsBuilt() const { return isBuilt_; }
-
     /// Inserts when built; a position past the end appends (the list may be shorter than the names).
     void Insert(std::int32_t index, ModelPtr model) {
         if (isBuilt_) {
