@@ -132,7 +132,7 @@ TEST_F(ActionTaskScene, BindsToTheAgentAndCachesWhatTheTargetIsInTheScene) {
 
     UtilityAgent* self = agentController->GetEntity();
     Aim(action, self); // agents target themselves too
-    EXPECT_NE(action.GetTargetAgent(), nullptr);
+    EXPECT_EQ(action.GetTargetAgent(), self);
     EXPECT_EQ(action.GetTargetTransform(), &agentObject.GetTransform());
 }
 
