@@ -1,3 +1,5 @@
+#include "decision/library/LibraryFixture.h"
+
 #include "vantorel/decision/actions/ActionTask.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,61 @@ TEST(ActionTask, ContextWithoutTargetClearsEveryTargetProperty) {
     EXPECT_EQ(action.GetTargetFacade(), nullptr);
     EXPECT_EQ(action.GetTargetTransform(), nullptr);
     EXPECT_EQ(action.GetTargetSceneObject(), nullptr);
+}
+
+/// Counts the frames that a routine of its own has run for.
+class CountingAction final : public ActionTask {
+public:
+    int frames = 0;
+
+    Platform::Routine Count() {
+        for (;;) {
+            ++frames;
+            co_await Platform::NextFrame{};
+        }
+    }
+
+protected:
+    UpdateStatus OnUpdate(float) override { return UpdateStatus::Running; }
+};
+
+using ActionTaskScene = Testing::LibraryScene;
+
+TEST_F(ActionTaskScene, BindsToTheAgentAndCachesWhatTheTargetIsInTheScene) {
+    Platform::SceneObject& agentObject = MakeAgent();
+    UtilityEntity& crate = MakeTarget({1.0f, 0.0f, 0.0f}, "Crate");
+    ListeningAction action;
+    Prepare(action, &crate);
+
+    EXPECT_EQ(action.GetAgentController(), agentController);
+    EXPECT_EQ(action.GetSceneObject(), &agentObject);
+    EXPECT_EQ(action.GetTransform(), &agentObject.GetTransform());
+    // A plain entity: everything but the agent.
+    EXPECT_EQ(action.GetTargetEntity(), &crate);
+    EXPECT_EQ(action.GetTargetFacade(), crate.GetEntityFacade());
+    EXPECT_EQ(action.GetTargetTransform(), &TransformOf(crate));
+    EXPECT_EQ(action.GetTargetSceneObject(), &TransformOf(crate).GetSceneObject());
+    EXPECT_EQ(action.GetTargetAgent(), nullptr);
+
+    UtilityAgent* self = agentController->GetEntity();
+    Aim(action, self); // agents target themselves too
+    EXPECT_EQ(action.GetTargetAgent(), self);
+    EXPECT_EQ(action.GetTargetTransform(), &agentObject.GetTransform());
+}
+
+TEST_F(ActionTaskScene, StopAllRoutinesAlsoStopsWhatOtherActionsStarted) {
+    MakeAgent();
+    CountingAction counting;
+    ListeningAction stopping;
+    Prepare(counting);
+    Prepare(stopping);
+    counting.StartRoutine("Count", counting.Count());
+    scene.Step(0.1f);
+    ASSERT_EQ(counting.frames, 2); // at once, then after the frame's updates
+
+    stopping.StopAllRoutines();
+    scene.Step(0.1f);
+    EXPECT_EQ(counting.frames, 2);
 }
 
 } // namespace

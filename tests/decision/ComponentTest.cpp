@@ -1,11 +1,14 @@
 #include "vantorel/decision/Registration.h"
 #include "vantorel/decision/components/BrinmoorController.h"
+#include "vantorel/decision/components/UtilityAgentController.h"
 #include "vantorel/decision/components/UtilityEntityComponents.h"
 #include "vantorel/platform/scene/Asset.h"
 #include "vantorel/platform/scene/Scene.h"
 #include "vantorel/platform/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Vantorel::Cognara {
 namespace {
@@ -48,6 +51,49 @@ TEST(UtilityEntityControllerTest, RegistersWithTheWorldOfAWorldComponent) {
     EXPECT_TRUE(controller.GetEntity()->IsRegistered());
     EXPECT_EQ(controller.GetWorld(), worldController.GetWorld());
     EXPECT_EQ(worldController.GetEntity(controller.GetId()), controller.GetEntity());
+}
+
+// "Listed" belongs to the decision maker; "Loose" to none.
+constexpr const char* kTwoDecisions = R"({
+  "$type": "Vantorel.Cognara.CognaraModel",
+  "DecisionMakers": [
+    { "$type": "Vantorel.Cognara.DecisionMakerModel", "Id": "m", "Name": "Main", "Decisions": ["Listed"] }
+  ],
+  "Decisions": [
+    { "$type": "Vantorel.Cognara.DecisionModel", "Id": "d1", "Name": "Listed", "HasNoTarget": true,
+      "Weight": 1.0, "Actions": [ { "$type": "Vantorel.Cognara.Lib.Idle", "Id": "a1" } ] },
+    { "$type": "Vantorel.Cognara.DecisionModel", "Id": "d2", "Name": "Loose", "HasNoTarget": true,
+      "Weight": 1.0, "Actions": [ { "$type": "Vantorel.Cognara.Lib.Idle", "Id": "a2" } ] }
+  ]
+})";
+
+TEST(UtilityAgentControllerTest, WakesTheTreesOfListedDecisionsAndDecidesOnlyOnceRegistered) {
+    RegisterOnce();
+    Platform::Scene scene;
+    auto asset = std::make_shared<CognaraAsset>();
+    scene.GetTime().SetPlaying(false);
+    asset->ImportModel(kTwoDecisions);
+    scene.GetTime().SetPlaying(true);
+    auto& world = scene.CreateObject("World").AddComponent<BrinmoorController>();
+    Platform::SceneObject& object = scene.CreateObject("Agent", nullptr, false);
+    auto& agent = object.AddComponent<UtilityAgentController>();
+    agent.SetEditorAsset(asset);
+    object.AddComponent<UtilityAgentFacade>();
+    agent.Register(&world); // before the agent exists: nothing
+    object.SetActive(true);
+
+    Cognara* intelligence = agent.GetIntelligence();
+    ASSERT_NE(intelligence, nullptr);
+    EXPECT_TRUE(intelligence->GetDecisions().GetItem("Listed")->GetTask().IsAwakened());
+    EXPECT_FALSE(intelligence->GetDecisions().GetItem("Loose")->GetTask().IsAwakened());
+    scene.Step(0.3f);
+    EXPECT_EQ(intelligence->GetCurrentDecision(), nullptr); // awake, but not in the world yet
+
+    agent.Register(&world);
+    scene.Step(0.3f); // queued, then in the world from this tick's end
+    scene.Step(0.3f);
+    ASSERT_NE(intelligence->GetCurrentDecision(), nullptr);
+    EXPECT_EQ(intelligence->GetCurrentDecision()->GetName(), "Listed");
 }
 
 } // namespace

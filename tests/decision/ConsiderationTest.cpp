@@ -113,5 +113,26 @@ TEST_F(ConsiderationTest, ContextsCompareByTheirReferencesOnly) {
     EXPECT_FALSE(first == second);
 }
 
+TEST_F(ConsiderationTest, ContextsPassTheirReferencesDownTheChainAndNameThem) {
+    auto a = targets.Add();
+    const ConsiderationContext scoring(consideration.get(), a.get(), nullptr, nullptr);
+    const InputNormalizationContext normalizing(normalization.get(), scoring);
+    const InputContext sampling(input.get(), normalizing);
+
+    EXPECT_EQ(sampling.target, a.get());
+    EXPECT_EQ(sampling.consideration, consideration.get());
+    EXPECT_EQ(sampling.GetInputName(), "raw");
+    EXPECT_EQ(sampling.GetInputNormalizationName(), "basic");
+    EXPECT_EQ(sampling.GetConsiderationName(), "near");
+    EXPECT_EQ(normalizing.GetConsiderationName(), "near");
+    EXPECT_EQ(scoring.GetConsiderationName(), "near");
+    // Empty references name nothing; an entity without a scene object has no facade.
+    EXPECT_EQ(sampling.GetDecisionName(), "");
+    EXPECT_EQ(normalizing.GetDecisionMakerName(), "");
+    EXPECT_EQ(InputContext().GetInputName(), "");
+    EXPECT_EQ(sampling.GetTargetFacade(), nullptr);
+    EXPECT_FALSE(sampling == InputContext(input.get()));
+}
+
 } // namespace
 } // namespace Vantorel::Cognara

@@ -142,9 +142,7 @@ TEST(BasicInput, ReadsTheBlackboardVariableOnEverySample) {
     auto health = std::make_shared<Common::FloatVariable>(30.0f);
     intelligence.blackboard.TryAddItem("Health", health);
     BasicInputFloat input;
-    input.inputValue.SetBlackboard(&intelligence.blackboard);
-    input.inputValue.SetName("Health");
-    input.inputValue.SetIsBlackboardReference(true);
+    intelligence.Bind(input.inputValue, "Health");
     input.SetRootObject(&intelligence);
     EXPECT_EQ(input.GetRawInput(InputContext(&input)), 30.0f);
     health->SetValue(12.0f);

@@ -1,6 +1,7 @@
 #include "ScoringFixture.h"
 
 #include "vantorel/common/blackboard/Variables.h"
+#include "vantorel/decision/decisions/Cognara.h"
 #include "vantorel/decision/scoring/BasicInputs.h"
 #include "vantorel/decision/scoring/Normalizations.h"
 
@@ -165,14 +166,27 @@ TEST(Normalizations, WithoutAMatchingInputTheFormulaSeesTheDefault) {
     EXPECT_EQ(truth.CalculateNormalizedInput(InputNormalizationContext(&truth)).normalizedInput, 0.0f);
 }
 
+TEST(Normalizations, ReachTheirIntelligencesInputsAndTheClassOfTheirInput) {
+    BasicNormalizationFloat loose;
+    EXPECT_EQ(loose.GetInputContainer(), nullptr);
+    EXPECT_EQ(loose.GetInputType(), nullptr);
+
+    Cognara intelligence;
+    auto input = std::make_shared<CooldownElapsedTimeInput>();
+    auto normalization = std::make_shared<IsInCooldownNormalization>();
+    intelligence.GetInputs().TryAddItem("elapsed", input);
+    intelligence.GetInputNormalizations().TryAddItem("cooling", normalization);
+    normalization->SetInput(input.get());
+    EXPECT_EQ(normalization->GetInputContainer(), &intelligence.GetInputs());
+    EXPECT_EQ(normalization->GetInputType(), &Platform::TypeOf<CooldownElapsedTimeInput>());
+}
+
 TEST(Normalizations, ALimitBoundToTheBlackboardFollowsIt) {
     TestIntelligence intelligence;
     auto limit = std::make_shared<Common::FloatVariable>(4.0f);
     intelligence.blackboard.TryAddItem("Limit", limit);
     DivideByMaxValueNormalizationFloat normalization;
-    normalization.maxValue.SetBlackboard(&intelligence.blackboard);
-    normalization.maxValue.SetName("Limit");
-    normalization.maxValue.SetIsBlackboardReference(true);
+    intelligence.Bind(normalization.maxValue, "Limit");
     EXPECT_EQ(Normalize(normalization, 2.0f), 0.5f);
     limit->SetValue(8.0f);
     EXPECT_EQ(Normalize(normalization, 2.0f), 0.25f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantorel/common/blackboard/Blackboard.h"
+#include "vantorel/common/blackboard/VariableReference.h"
 #include "vantorel/decision/members/CognaraRoles.h"
 #include "vantorel/decision/world/Brinmoor.h"
 #include "vantorel/decision/world/UtilityAgent.h"
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A stand-in intelligence with the settings that members read, and a world that gives its entities
@@ -42,6 +44,14 @@ public:
     [[nodiscard]] float GetMomentumBonus() const override { return momentumBonus; }
     bool enableCompensationFactor = false;
     float momentumBonus = 1.0f;
+
+    /// Binds `reference` to the variable `name` of this blackboard.
+    template <class TValue>
+    void Bind(Common::VariableReference<TValue>& reference, std::string name) {
+        reference.SetBlackboard(&blackboard);
+        reference.SetName(std::move(name));
+        reference.SetIsBlackboardReference(true);
+    }
 };
 
 /// Entities registered in a world of their own, so each has an identifier.

@@ -35,9 +35,7 @@ TEST_F(AnimatorActions, WakingFillsAnEmptyReferenceWithTheAgentsController) {
     intelligence.blackboard.TryAddItem("Body", variable);
 
     SetTrigger bound;
-    bound.animator.SetBlackboard(&intelligence.blackboard);
-    bound.animator.SetName("Body");
-    bound.animator.SetIsBlackboardReference(true);
+    intelligence.Bind(bound.animator, "Body");
     Prepare(bound);
     EXPECT_EQ(variable->GetValue().Get(), &animator); // written into the variable
     EXPECT_EQ(bound.GetAnimator(), &animator);

@@ -31,9 +31,7 @@ TEST_F(TimingActions, WaitReadsABoundVariableOnEveryUpdate) {
     auto seconds = std::make_shared<Common::FloatVariable>(5.0f);
     intelligence.blackboard.TryAddItem("Patience", seconds);
     Wait wait;
-    wait.waitTime.SetBlackboard(&intelligence.blackboard);
-    wait.waitTime.SetName("Patience");
-    wait.waitTime.SetIsBlackboardReference(true);
+    intelligence.Bind(wait.waitTime, "Patience");
 
     EXPECT_EQ(Run(wait, 3, 0.5f), (Outcomes{"Running", "Running", "Running"})); // 1.5 of 5
     seconds->SetValue(1.0f);
@@ -100,15 +98,10 @@ TEST_F(TimingActions, StartCooldownMakesTheCooldownInputStartFromNow) {
     scene.Step(12.5f);
     auto started = std::make_shared<Common::FloatVariable>(0.0f);
     intelligence.blackboard.TryAddItem("AttackedAt", started);
-    auto bind = [&](Common::VariableReference<float>& reference) {
-        reference.SetBlackboard(&intelligence.blackboard);
-        reference.SetName("AttackedAt");
-        reference.SetIsBlackboardReference(true);
-    };
     StartCooldown start;
-    bind(start.cooldownStartTime);
+    intelligence.Bind(start.cooldownStartTime, "AttackedAt");
     CooldownElapsedTimeInput elapsed;
-    bind(elapsed.cooldownStartTime);
+    intelligence.Bind(elapsed.cooldownStartTime, "AttackedAt");
     elapsed.SetRootObject(&intelligence);
 
     EXPECT_EQ(Step(start), "Success");

@@ -6,11 +6,11 @@
 
 namespace Vantorel::Cognara {
 
-void ActionTask::SetTargetEntity(Common::EntityBase* entity) {
+void ActionTask::SetTargetEntity(UtilityEntity* entity) {
     targetEntity_ = entity;
 }
 
-void ActionTask::SetTargetAgent(Common::IAgent* agent) {
+void ActionTask::SetTargetAgent(UtilityAgent* agent) {
     targetAgent_ = agent;
 }
 
@@ -34,11 +34,11 @@ void ActionTask::Wake() {
 }
 
 void ActionTask::OnContextChanged(const DecisionContext& context) {
-    Common::EntityBase* target = context.target.Get();
+    auto* target = dynamic_cast<UtilityEntity*>(context.target.Get());
     Common::IEntityFacade* facade = target == nullptr ? nullptr : target->GetEntityFacade();
     targetFacade_ = facade;
     targetEntity_ = target;
-    targetAgent_ = dynamic_cast<Common::IAgent*>(target);
+    targetAgent_ = target == nullptr ? nullptr : target->AsAgent();
     Platform::SceneObject* sceneObject = facade == nullptr ? nullptr : facade->GetSceneObject();
     targetTransform_ = sceneObject == nullptr ? nullptr : &sceneObject->GetTransform();
     targetSceneObject_ = sceneObject;

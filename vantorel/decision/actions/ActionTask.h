@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantorel/decision/tasks/Task.h"
+#include "vantorel/decision/world/UtilityAgent.h"
 #include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/scene/Collision.h"
 #include "vantorel/platform/scene/Component.h"
@@ -12,8 +13,6 @@
 #include <string_view>
 
 namespace Vantorel::Common {
-class EntityBase;
-class IAgent;
 class IEntityFacade;
 } // namespace Vantorel::Common
 
@@ -49,10 +48,10 @@ public:
     [[nodiscard]] Platform::SceneObject* GetTargetSceneObject() const { return targetSceneObject_.Get(); }
     void SetTargetSceneObject(Platform::SceneObject* sceneObject) { targetSceneObject_ = sceneObject; }
     /// The target when it is an agent.
-    [[nodiscard]] Common::IAgent* GetTargetAgent() const { return targetAgent_.Get(); }
-    void SetTargetAgent(Common::IAgent* agent);
-    [[nodiscard]] Common::EntityBase* GetTargetEntity() const { return targetEntity_.Get(); }
-    void SetTargetEntity(Common::EntityBase* entity);
+    [[nodiscard]] UtilityAgent* GetTargetAgent() const { return targetAgent_.Get(); }
+    void SetTargetAgent(UtilityAgent* agent);
+    [[nodiscard]] UtilityEntity* GetTargetEntity() const { return targetEntity_.Get(); }
+    void SetTargetEntity(UtilityEntity* entity);
     [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const { return targetFacade_.Get(); }
     void SetTargetFacade(Common::IEntityFacade* facade);
 
@@ -123,8 +122,8 @@ private:
     Platform::Handle<Platform::Component> agentController_;
     Platform::Handle<Platform::Transform> targetTransform_;
     Platform::Handle<Platform::SceneObject> targetSceneObject_;
-    Platform::Handle<Common::IAgent> targetAgent_;
-    Platform::Handle<Common::EntityBase> targetEntity_;
+    Platform::Handle<UtilityAgent> targetAgent_;
+    Platform::Handle<UtilityEntity> targetEntity_;
     Platform::Handle<Common::IEntityFacade> targetFacade_;
 };
 

@@ -43,9 +43,7 @@ void Consideration::SetScore(float score) {
 float Consideration::CalculateScore(ConsiderationContext& context) {
     const ConsiderationResult result =
         AnswerWithinPass(*this, noTargetResult_, context.target, [&] { return CalculateFresh(context); });
-    context.rawInput = result.rawInput;
-    context.normalizedInput = result.normalizedInput;
-    context.score = result.score;
+    context.SetResult(result);
     SetScore(result.score);
     return result.score;
 }

@@ -33,6 +33,12 @@ struct ConsiderationResult {
     float score = 0.0f;           // 0..1
 };
 
+inline void ConsiderationContext::SetResult(const ConsiderationResult& result) {
+    rawInput = result.rawInput;
+    normalizedInput = result.normalizedInput;
+    score = result.score;
+}
+
 /// One factor of a decision's score: the normalized value of its input normalization through its
 /// response curve. A named member of its intelligence's consideration container, shared by name among
 /// decisions, answering by the same per-pass rules as inputs.

@@ -1,6 +1,10 @@
 #include "vantorel/decision/scoring/InputNormalization.h"
 
+#include "vantorel/decision/decisions/Cognara.h"
 #include "vantorel/decision/scoring/PassRules.h"
+#include "vantorel/platform/reflection/TypeRegistry.h"
+
+#include <typeinfo>
 
 namespace Vantorel::Cognara {
 
@@ -20,6 +24,17 @@ void InputNormalization::SetNormalizedInput(float normalizedInput) {
 void InputNormalization::SetInput(Input* input) {
     input_ = input;
     OnInputChanged(input);
+}
+
+InputContainer* InputNormalization::GetInputContainer() const {
+    const auto* intelligence = dynamic_cast<const Cognara*>(GetIntelligence());
+    return intelligence == nullptr ? nullptr : &intelligence->GetInputs();
+}
+
+const Platform::Type* InputNormalization::GetInputType() const {
+    const Input* input = input_.Get();
+    return input == nullptr ? nullptr
+                            : &Platform::TypeRegistry::Instance().GetOrCreate(typeid(*input), nullptr);
 }
 
 Platform::Value InputNormalization::GetRawInput() const {

@@ -66,6 +66,10 @@ public:
     [[nodiscard]] Input* GetInput() const { return input_.Get(); }
     /// Links `input` (watched, not owned). An input of another value type is kept but never asked.
     void SetInput(Input* input);
+    /// The input container of this normalization's intelligence, or none without one.
+    [[nodiscard]] InputContainer* GetInputContainer() const;
+    /// The class of the linked input, or none without input.
+    [[nodiscard]] const Platform::Type* GetInputType() const;
 
     /// The linked input's boxed value, or empty without input.
     [[nodiscard]] Platform::Value GetRawInput() const;

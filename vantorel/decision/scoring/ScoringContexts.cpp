@@ -16,12 +16,22 @@ Common::IEntityFacade* FacadeOf(const UtilityEntity* target) {
 
 } // namespace
 
+// ---- ConsiderationContext
+
 const std::string& ConsiderationContext::GetConsiderationName() const {
     return NameOf(consideration);
+}
+const std::string& ConsiderationContext::GetDecisionName() const {
+    return NameOf(decision);
+}
+const std::string& ConsiderationContext::GetDecisionMakerName() const {
+    return NameOf(decisionMaker);
 }
 Common::IEntityFacade* ConsiderationContext::GetTargetFacade() const {
     return FacadeOf(target);
 }
+
+// ---- InputNormalizationContext
 
 const std::string& InputNormalizationContext::GetInputNormalizationName() const {
     return NameOf(inputNormalization);
@@ -29,9 +39,17 @@ const std::string& InputNormalizationContext::GetInputNormalizationName() const 
 const std::string& InputNormalizationContext::GetConsiderationName() const {
     return NameOf(consideration);
 }
+const std::string& InputNormalizationContext::GetDecisionName() const {
+    return NameOf(decision);
+}
+const std::string& InputNormalizationContext::GetDecisionMakerName() const {
+    return NameOf(decisionMaker);
+}
 Common::IEntityFacade* InputNormalizationContext::GetTargetFacade() const {
     return FacadeOf(target);
 }
+
+// ---- InputContext
 
 const std::string& InputContext::GetInputName() const {
     return NameOf(input);
@@ -42,29 +60,14 @@ const std::string& InputContext::GetInputNormalizationName() const {
 const std::string& InputContext::GetConsiderationName() const {
     return NameOf(consideration);
 }
-Common::IEntityFacade* InputContext::GetTargetFacade() const {
-    return FacadeOf(target);
-}
-
-const std::string& ConsiderationContext::GetDecisionName() const {
-    return NameOf(decision);
-}
-const std::string& ConsiderationContext::GetDecisionMakerName() const {
-    return NameOf(decisionMaker);
-}
-
-const std::string& InputNormalizationContext::GetDecisionName() const {
-    return NameOf(decision);
-}
-const std::string& InputNormalizationContext::GetDecisionMakerName() const {
-    return NameOf(decisionMaker);
-}
-
 const std::string& InputContext::GetDecisionName() const {
     return NameOf(decision);
 }
 const std::string& InputContext::GetDecisionMakerName() const {
     return NameOf(decisionMaker);
+}
+Common::IEntityFacade* InputContext::GetTargetFacade() const {
+    return FacadeOf(target);
 }
 
 } // namespace Vantorel::Cognara

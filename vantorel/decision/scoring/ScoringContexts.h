@@ -15,6 +15,7 @@ namespace Vantorel::Cognara {
 class Input;
 class InputNormalization;
 class Consideration;
+struct ConsiderationResult;
 class Decision;
 class DecisionMaker;
 
@@ -46,6 +47,8 @@ struct ConsiderationContext {
     [[nodiscard]] const std::string& GetDecisionMakerName() const;
     /// The target's scene facade, or none.
     [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
+    /// Copies the raw input, the normalized input and the score of `result` (defined with it).
+    inline void SetResult(const ConsiderationResult& result);
 
     /// Same consideration, target, decision and decision maker; the numbers and the status do not count.
     friend bool operator==(const ConsiderationContext& a, const ConsiderationContext& b) {
