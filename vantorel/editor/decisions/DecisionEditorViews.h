@@ -31,8 +31,6 @@ namespace Vantorel::Cognara::UI {
 /// `TListBase` is the main list it extends, `TCell` its name cell; `GetDetail` reads the detail.
 template <class TListBase, class TCell, auto Show, auto Hide, auto GetDetail>
 class DecisionDetailListView : public TListBase {
-    using Item = typename TListBase::ItemViewModel;
-
 protected:
     std::unique_ptr<typename TListBase::NameCell> MakeCellName() override {
         return Common::UI::CreateView<TCell>();
@@ -40,15 +38,7 @@ protected:
 
     void OnSelectionChanged(std::span<Platform::Object* const> items) override {
         TListBase::OnSelectionChanged(items);
-        DecisionSubView* subView = this->GetSubView();
-        if (subView == nullptr) {
-            return;
-        }
-        if (Item* selected = this->GetSelectedItem()) {
-            (subView->*Show)(selected);
-        } else {
-            (subView->*Hide)();
-        }
+        ShowSelectedDetail(this->GetSubView(), this->GetSelectedItem(), Show, Hide);
     }
 
     void OnInitSubView(DecisionSubView* subView) override {
