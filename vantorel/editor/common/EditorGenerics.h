@@ -23,9 +23,11 @@
 #include "vantorel/ui/views/NameView.h"
 #include "vantorel/ui/views/SplitView.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // The view framework's generic classes with the editor's root: every view model of the editor belongs
@@ -36,9 +38,16 @@ class CognaraViewModel;
 class CognaraView;
 
 /// The text of a value in an undo record's name: "True" or "False", numbers in their shortest form,
-/// text as it is.
+/// an enumeration value by its registered name (its number when it has none), text as it is.
 template <class T>
 [[nodiscard]] std::string RecordText(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        for (const Platform::Type::Enumerator& enumerator : Platform::TypeOf<T>().GetEnumerators()) {
+            if (enumerator.value == static_cast<std::int64_t>(value)) {
+                return enumerator.name;
+            }
+        }
+    }
     return Platform::Value::From(value).ToString();
 }
 
