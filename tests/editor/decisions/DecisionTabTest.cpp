@@ -155,6 +155,30 @@ TEST_F(DecisionTab, TheExecutionModeIsOfferedForMoreThanOneActionAndRebuildsTheC
     EXPECT_EQ(Decision("Chase").GetModel()->GetActions().size(), 1u);
 }
 
+TEST_F(DecisionTab, EachReorderableToggleSwitchesTheDraggingOfItsList) {
+    OpenSkirmish();
+    SelectDecision(0);
+    DecisionContainerView& decisions = Ref(Tab().GetContainerView());
+    const struct {
+        const char* list;
+        Platform::Toolkit::Toggle* toggle;
+        const Common::UI::IListView* rows;
+    } cases[] = {
+        {"decisions", decisions.GetReorderableToggle(), decisions.GetListView()},
+        {"actions", Actions().GetReorderableToggle(), Actions().GetListView()},
+        {"considerations", Considerations().GetReorderableToggle(), Considerations().GetListView()},
+        {"target filters", Filters().GetReorderableToggle(), Filters().GetListView()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.list);
+        EXPECT_FALSE(Ref(row.rows).IsReorderable());
+        Ref(row.toggle).Flip();
+        EXPECT_TRUE(Ref(row.rows).IsReorderable());
+        Ref(row.toggle).Flip();
+        EXPECT_FALSE(Ref(row.rows).IsReorderable());
+    }
+}
+
 TEST_F(DecisionTab, TheDecisionsSettingsAreEditedThroughTheirFields) {
     OpenSkirmish();
     SelectDecision(0);
@@ -317,6 +341,23 @@ TEST_F(DecisionTab, TheReferenceCreatorFollowsItsTabUntilTheNextDecisionIsShown)
     EXPECT_EQ(field.GetChosen(), nullptr);
     Ref(Ref(Considerations().GetCreatorView()).GetCreateButton()).Press();
     EXPECT_EQ(Decision("Attack").GetModel()->GetConsiderationNames(), (Strings{"IsInReach", "IsHealthy"}));
+}
+
+TEST_F(DecisionTab, AReferenceWhoseItemLeavesItsTabWhileShownGivesItsDetailToTheNextRow) {
+    OpenSkirmish();
+    SelectDecision(0);
+    ClickRow(Ref(Considerations().GetListView()), 0); // IsNear
+    ConsiderationListViewModel& considerations = ViewModel().GetConsiderationListViewModel();
+    ASSERT_TRUE(considerations.TryRemoveItem(considerations.GetItemByName("IsNear")));
+    panel_.Update();
+    EXPECT_EQ(Decision("Chase").GetModel()->GetConsiderationNames(), Strings{"IsHealthy"});
+    EXPECT_EQ(Ref(Ref(Details().GetConsiderationView()).GetViewModel()).GetName(), "IsHealthy");
+
+    ClickRow(Ref(Filters().GetListView()), 0); // Agents
+    TargetFilterListViewModel& filters = ViewModel().GetTargetFilterListViewModel();
+    ASSERT_TRUE(filters.TryRemoveItem(filters.GetItemByName("Agents")));
+    panel_.Update();
+    EXPECT_EQ(Ref(Ref(Details().GetTargetFilterView()).GetViewModel()).GetName(), "Others");
 }
 
 TEST_F(DecisionTab, OnALiveAgentReferencesAreNotAddedAndTheirDetailsAreReadOnly) {

@@ -96,6 +96,7 @@ public:
     [[nodiscard]] Platform::Toolkit::EnumField* GetExecutionModeField() const {
         return executionModeField_.Get();
     }
+    [[nodiscard]] Platform::Toolkit::Toggle* GetReorderableToggle() const { return reorderableToggle_.Get(); }
     [[nodiscard]] DecisionSubView* GetSubView() const { return subView_.Get(); }
 
     void InitSubView(DecisionSubView* subView);
@@ -114,6 +115,7 @@ private:
 
     Platform::Handle<Platform::Toolkit::Toggle> keepRunningToggle_;
     Platform::Handle<Platform::Toolkit::IntegerField> maxRepeatCountField_;
+    Platform::Handle<Platform::Toolkit::Toggle> reorderableToggle_;
     Platform::Handle<ActionListViewDecisionTab> listView_;
     Platform::Handle<Platform::Toolkit::EnumField> executionModeField_;
     Platform::Handle<ActionItemCreatorViewDecisionTab> creatorView_;
