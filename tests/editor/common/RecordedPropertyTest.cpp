@@ -86,7 +86,7 @@ const RecordedCase recordedCases[] = {
     {Tab::Decisions, "Chase", "MaxRepeatCount", std::int32_t{3}, std::int32_t{3},
      "DecisionViewModel MaxRepeatCount Changed: 3", false},
     {Tab::Decisions, "Chase", "ActionExecutionMode", ActionExecutionMode::Parallel,
-     ActionExecutionMode::Parallel, "DecisionViewModel ActionsExecutionMode Changed: 1", true},
+     ActionExecutionMode::Parallel, "DecisionViewModel ActionsExecutionMode Changed: Parallel", true},
 };
 
 std::unique_ptr<Common::UI::ViewModelBase> ItemWithoutModel(Tab tab) {

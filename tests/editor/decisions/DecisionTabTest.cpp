@@ -155,6 +155,30 @@ TEST_F(DecisionTab, TheExecutionModeIsOfferedForMoreThanOneActionAndRebuildsTheC
     EXPECT_EQ(Decision("Chase").GetModel()->GetActions().size(), 1u);
 }
 
+TEST_F(DecisionTab, EachReorderableToggleSwitchesTheDraggingOfItsList) {
+    OpenSkirmish();
+    SelectDecision(0);
+    DecisionContainerView& decisions = Ref(Tab().GetContainerView());
+    const struct {
+        const char* list;
+        Platform::Toolkit::Toggle* toggle;
+        const Common::UI::IListView* rows;
+    } cases[] = {
+        {"decisions", decisions.GetReorderableToggle(), decisions.GetListView()},
+        {"actions", Actions().GetReorderableToggle(), Actions().GetListView()},
+        {"considerations", Considerations().GetReorderableToggle(), Considerations().GetListView()},
+        {"target filters", Filters().GetReorderableToggle(), Filters().GetListView()},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.list);
+        EXPECT_FALSE(Ref(row.rows).IsReorderable());
+        Ref(row.toggle).Flip();
+        EXPECT_TRUE(Ref(row.rows).IsReorderable());
+        Ref(row.toggle).Flip();
+        EXPECT_FALSE(Ref(row.rows).IsReorderable());
+    }
+}
+
 TEST_F(DecisionTab, TheDecisionsSettingsAreEditedThroughTheirFields) {
     OpenSkirmish();
     SelectDecision(0);
@@ -255,6 +279,85 @@ TEST_F(DecisionTab, AnItemRemovedInItsTabLeavesThePopupAtOnce) {
     ASSERT_TRUE(filters.TryRemoveItem(filters.GetItemByName("Agents")));
     EXPECT_EQ(ChoiceTexts(filterField), (Strings{"Others", "CREATE NEW"}));
     EXPECT_EQ(Decision("Chase").GetModel()->GetTargetFilterNames(), Strings{"Others"});
+}
+
+TEST_F(DecisionTab, TheConsiderationDetailShowsTheNormalizedInputWhileANormalizationIsLinked) {
+    for (const bool runtime : {false, true}) {
+        SCOPED_TRACE(runtime);
+        OpenSkirmish(runtime);
+        SelectDecision(0);
+        ClickRow(Ref(Considerations().GetListView()), 0); // IsNear
+        ConsiderationViewDecisionTab& detail = Ref(Details().GetConsiderationView());
+        InputNormalizationViewDecisionTab& normalization = Ref(detail.GetInputView());
+        Platform::Toolkit::FloatField& normalized = Ref(normalization.GetNormalizedInputField());
+        EXPECT_TRUE(ElementExtension::IsDisplaying(normalized));
+        // On a live agent neither the field nor the curve's marker reads the editor's pass.
+        EXPECT_EQ(normalized.GetBinding("value") != nullptr, !runtime);
+        EXPECT_EQ(Ref(Ref(detail.GetResponseCurveView()).GetGraph()).GetBinding("Input") != nullptr,
+                  !runtime);
+    }
+
+    OpenSkirmish();
+    SelectDecision(0);
+    ClickRow(Ref(Considerations().GetListView()), 0);
+    InputNormalizationViewDecisionTab& normalization =
+        Ref(Ref(Details().GetConsiderationView()).GetInputView());
+    ConsiderationItemViewModel& isNear =
+        Ref(ViewModel().GetConsiderationListViewModel().GetItemByName("IsNear"));
+    const std::string linked = isNear.GetInputNormalizationName();
+    isNear.SetInputNormalizationName(std::string());
+    panel_.Update();
+    EXPECT_FALSE(ElementExtension::IsDisplaying(Ref(normalization.GetNormalizedInputField())));
+    EXPECT_EQ(Ref(normalization.GetNameField()).GetValue(), "None");
+    isNear.SetInputNormalizationName(linked);
+    panel_.Update();
+    EXPECT_TRUE(ElementExtension::IsDisplaying(Ref(normalization.GetNormalizedInputField())));
+    EXPECT_EQ(Ref(normalization.GetNameField()).GetValue(), linked);
+}
+
+TEST_F(DecisionTab, TheReferenceCreatorFollowsItsTabUntilTheNextDecisionIsShown) {
+    OpenSkirmish();
+    SelectDecision(0);
+    auto& field = Ref(Ref(Considerations().GetCreatorView()).GetChoiceField());
+    ConsiderationListViewModel& owners = ViewModel().GetConsiderationListViewModel();
+    field.Choose(ChoiceIndex(field, owners.GetItemByName("IsHurt")));
+    ASSERT_TRUE(owners.TryRenameItem(owners.GetItemByName("IsHurt"), "IsWounded"));
+    EXPECT_EQ(field.GetSelectedText(), "IsWounded");
+    EXPECT_EQ(Decision("Flee").GetModel()->GetConsiderationNames(), (Strings{"IsTooClose", "IsWounded"}));
+
+    // A category sorts first, but a consideration made while the popup is shown goes just above
+    // "CREATE NEW" until the popup is filled again.
+    ConsiderationItemViewModel& made = Ref(owners.CreateItem(nullptr, std::string("Zed")));
+    made.SetCategory("Alert");
+    Strings texts = ChoiceTexts(field);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Alert/Zed");
+    EXPECT_EQ(texts.back(), "CREATE NEW");
+
+    SelectDecision(1);
+    texts = ChoiceTexts(field);
+    EXPECT_EQ(texts.front(), "Alert/Zed");
+    // Nothing is chosen after the refill: "Add" adds nothing until a choice is made.
+    EXPECT_EQ(field.GetChosen(), nullptr);
+    Ref(Ref(Considerations().GetCreatorView()).GetCreateButton()).Press();
+    EXPECT_EQ(Decision("Attack").GetModel()->GetConsiderationNames(), (Strings{"IsInReach", "IsHealthy"}));
+}
+
+TEST_F(DecisionTab, AReferenceWhoseItemLeavesItsTabWhileShownGivesItsDetailToTheNextRow) {
+    OpenSkirmish();
+    SelectDecision(0);
+    ClickRow(Ref(Considerations().GetListView()), 0); // IsNear
+    ConsiderationListViewModel& considerations = ViewModel().GetConsiderationListViewModel();
+    ASSERT_TRUE(considerations.TryRemoveItem(considerations.GetItemByName("IsNear")));
+    panel_.Update();
+    EXPECT_EQ(Decision("Chase").GetModel()->GetConsiderationNames(), Strings{"IsHealthy"});
+    EXPECT_EQ(Ref(Ref(Details().GetConsiderationView()).GetViewModel()).GetName(), "IsHealthy");
+
+    ClickRow(Ref(Filters().GetListView()), 0); // Agents
+    TargetFilterListViewModel& filters = ViewModel().GetTargetFilterListViewModel();
+    ASSERT_TRUE(filters.TryRemoveItem(filters.GetItemByName("Agents")));
+    panel_.Update();
+    EXPECT_EQ(Ref(Ref(Details().GetTargetFilterView()).GetViewModel()).GetName(), "Others");
 }
 
 TEST_F(DecisionTab, OnALiveAgentReferencesAreNotAddedAndTheirDetailsAreReadOnly) {

@@ -172,13 +172,20 @@ TEST_F(DecisionViewModels, ATargetFilterRenamedInItsTabIsReferredToByItsNewName)
     EXPECT_FALSE(Mentions(asset_.GetSerializedModel(), "Others"));
 }
 
-TEST_F(DecisionViewModels, ADraggedReferenceMovesInTheNamesAndTheRunningDecision) {
+TEST_F(DecisionViewModels, ADraggedRowMovesInTheDecisionTheRunningDecisionAndTheDocument) {
     OpenSkirmish();
     DecisionItemViewModel& chase = Decision("Chase");
     chase.GetConsiderationListViewModel().NotifyItemIndexChanged(1, 0);
     EXPECT_EQ(chase.GetModel()->GetConsiderationNames(), (std::vector<std::string>{"IsHealthy", "IsNear"}));
     EXPECT_EQ(chase.GetModel()->GetRuntime()->GetConsiderations()[0].name, "IsHealthy");
     EXPECT_TRUE(Holds(asset_.GetSerializedModel(), "\"Considerations\":[\"IsHealthy\",\"IsNear\"]"));
+
+    const std::shared_ptr<ActionModel> last = chase.GetModel()->GetActionList()[2];
+    chase.GetActionListViewModel().NotifyItemIndexChanged(2, 0);
+    EXPECT_EQ(chase.GetModel()->GetActionList()[0], last);
+    EXPECT_EQ(chase.GetModel()->GetRuntimeActions()[0], last->GetRuntime().get());
+    EXPECT_EQ(asset_.records,
+              (std::vector<std::string>{"Move Item: ConsiderationModel", "Move Item: ActionModel"}));
 }
 
 TEST_F(DecisionViewModels, AnAddedActionWakesOnALiveAgentOnly) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/platform/reflection/TypeOf.h"
 #include "vantorel/platform/reflection/Value.h"
 #include "vantorel/ui/creators/BaseItemCreatorView.h"
 #include "vantorel/ui/creators/BaseTypeItemCreatorView.h"
@@ -13,6 +14,7 @@
 #include "vantorel/ui/lists/BaseItemViewModel.h"
 #include "vantorel/ui/lists/BaseListViewModel.h"
 #include "vantorel/ui/lists/ContainerViewModel.h"
+#include "vantorel/ui/lists/ListViewModelDetail.h"
 #include "vantorel/ui/lists/NameListViewModel.h"
 #include "vantorel/ui/listviews/BasicListView.h"
 #include "vantorel/ui/listviews/MainListView.h"
@@ -21,9 +23,11 @@
 #include "vantorel/ui/views/NameView.h"
 #include "vantorel/ui/views/SplitView.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // The view framework's generic classes with the editor's root: every view model of the editor belongs
@@ -34,9 +38,16 @@ class CognaraViewModel;
 class CognaraView;
 
 /// The text of a value in an undo record's name: "True" or "False", numbers in their shortest form,
-/// text as it is.
+/// an enumeration value by its registered name (its number when it has none), text as it is.
 template <class T>
 [[nodiscard]] std::string RecordText(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        for (const Platform::Type::Enumerator& enumerator : Platform::TypeOf<T>().GetEnumerators()) {
+            if (enumerator.value == static_cast<std::int64_t>(value)) {
+                return enumerator.name;
+            }
+        }
+    }
     return Platform::Value::From(value).ToString();
 }
 
@@ -59,6 +70,22 @@ void ShowSelectedDetail(TSubView* subView, TItem* selected, void (TSubView::*sho
         (subView->*show)(selected);
     } else {
         (subView->*hide)();
+    }
+}
+
+/// A dragged row's move of `list`'s storage (`move`), under the undo record "Move Item: " and the
+/// name of `TItemModel`, so that the stored document keeps the new order. Where the record does not
+/// run it (no root view model, or no asset), it runs all the same: the items list has moved already,
+/// and the two must not part.
+template <class TItemModel, class TList, class TMove>
+void RecordMove(TList& list, TMove&& move) {
+    bool moved = false;
+    list.Record("Move Item: " + Common::UI::Detail::ItemTypeName(Platform::TypeOf<TItemModel>()), [&] {
+        move();
+        moved = true;
+    });
+    if (!moved) {
+        move();
     }
 }
 

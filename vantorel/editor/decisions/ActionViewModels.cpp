@@ -58,15 +58,7 @@ void ActionListViewModel::OnItemIndexChanged(std::int32_t sourceIndex, std::int3
     if (!decision) {
         return;
     }
-    bool moved = false;
-    const auto move = [&] {
-        decision->MoveAction(sourceIndex, destIndex);
-        moved = true;
-    };
-    Record("Move Item: " + Common::UI::Detail::ItemTypeName(Platform::TypeOf<ActionModel>()), move);
-    if (!moved) {
-        move(); // the items list has moved already: the two must not part
-    }
+    RecordMove<ActionModel>(*this, [&] { decision->MoveAction(sourceIndex, destIndex); });
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -71,6 +71,7 @@ void ActionContainerViewDecisionTab::OnLoadVisualAssetFailed() {
     auto& reorderable = foldout.Add(CreateReorderableToggle());
     reorderable.GetStyle().borderColor = Platform::Color{0.5f, 0.5f, 0.5f, 1.0f};
     reorderable.GetStyle().paddingTop = 5.0f;
+    reorderableToggle_ = &reorderable;
     subscriptions_.push_back(
         reorderable.ValueChanged().Subscribe([this](const Platform::Toolkit::ChangeEvent<bool>& change) {
             if (ActionListViewDecisionTab* list = listView_.Get()) {

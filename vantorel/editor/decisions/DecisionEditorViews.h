@@ -31,8 +31,6 @@ namespace Vantorel::Cognara::UI {
 /// `TListBase` is the main list it extends, `TCell` its name cell; `GetDetail` reads the detail.
 template <class TListBase, class TCell, auto Show, auto Hide, auto GetDetail>
 class DecisionDetailListView : public TListBase {
-    using Item = typename TListBase::ItemViewModel;
-
 protected:
     std::unique_ptr<typename TListBase::NameCell> MakeCellName() override {
         return Common::UI::CreateView<TCell>();
@@ -40,15 +38,7 @@ protected:
 
     void OnSelectionChanged(std::span<Platform::Object* const> items) override {
         TListBase::OnSelectionChanged(items);
-        DecisionSubView* subView = this->GetSubView();
-        if (subView == nullptr) {
-            return;
-        }
-        if (Item* selected = this->GetSelectedItem()) {
-            (subView->*Show)(selected);
-        } else {
-            (subView->*Hide)();
-        }
+        ShowSelectedDetail(this->GetSubView(), this->GetSelectedItem(), Show, Hide);
     }
 
     void OnInitSubView(DecisionSubView* subView) override {
@@ -106,6 +96,7 @@ public:
     [[nodiscard]] Platform::Toolkit::EnumField* GetExecutionModeField() const {
         return executionModeField_.Get();
     }
+    [[nodiscard]] Platform::Toolkit::Toggle* GetReorderableToggle() const { return reorderableToggle_.Get(); }
     [[nodiscard]] DecisionSubView* GetSubView() const { return subView_.Get(); }
 
     void InitSubView(DecisionSubView* subView);
@@ -124,6 +115,7 @@ private:
 
     Platform::Handle<Platform::Toolkit::Toggle> keepRunningToggle_;
     Platform::Handle<Platform::Toolkit::IntegerField> maxRepeatCountField_;
+    Platform::Handle<Platform::Toolkit::Toggle> reorderableToggle_;
     Platform::Handle<ActionListViewDecisionTab> listView_;
     Platform::Handle<Platform::Toolkit::EnumField> executionModeField_;
     Platform::Handle<ActionItemCreatorViewDecisionTab> creatorView_;

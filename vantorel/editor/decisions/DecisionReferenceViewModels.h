@@ -216,17 +216,8 @@ protected:
         if (!decision) {
             return;
         }
-        bool moved = false;
-        const auto move = [&] {
-            std::invoke(References.move, *decision, sourceIndex, destIndex);
-            moved = true;
-        };
-        this->Record("Move Item: " +
-                         Common::UI::Detail::ItemTypeName(Platform::TypeOf<typename Kind::ItemModel>()),
-                     move);
-        if (!moved) {
-            move(); // the items list has moved already: the two must not part
-        }
+        RecordMove<typename Kind::ItemModel>(
+            *this, [&] { std::invoke(References.move, *decision, sourceIndex, destIndex); });
     }
 
     void OnRegisterRootViewModelEvents(CognaraViewModel* root) override {
