@@ -73,21 +73,7 @@ void ShowSelectedDetail(TSubView* subView, TItem* selected, void (TSubView::*sho
     }
 }
 
-/// A dragged row's move of `list`'s storage (`move`), under the undo record "Move Item: " and the
-/// name of `TItemModel`, so that the stored document keeps the new order. Where the record does not
-/// run it (no root view model, or no asset), it runs all the same: the items list has moved already,
-/// and the two must not part.
-template <class TItemModel, class TList, class TMove>
-void RecordMove(TList& list, TMove&& move) {
-    bool moved = false;
-    list.Record("Move Item: " + Common::UI::Detail::ItemTypeName(Platform::TypeOf<TItemModel>()), [&] {
-        move();
-        moved = true;
-    });
-    if (!moved) {
-        move();
-    }
-}
+using Common::UI::RecordMove;
 
 /// An item of one of the editor's lists. Besides fixing the root it gives every item the one way its
 /// setters change a model: RecordChange.

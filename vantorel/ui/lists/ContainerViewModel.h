@@ -120,23 +120,11 @@ protected:
         return container && model && container->GetItemByName(model->GetName()) == model.get() &&
                container->TryRemoveItem(model->GetName());
     }
-    /// Moves the container model's entry as the items list moved, under the undo record
-    /// "Move Item: <item model type>", so that the stored document keeps the new order as it keeps
-    /// adds and removes. Where the record does not run it (no root view model, or no asset), the entry
-    /// moves all the same: the items list has moved already, and the two must not part.
+    /// Moves the container model's entry as the items list moved, as one recorded move.
     void OnItemIndexChanged(std::int32_t sourceIndex, std::int32_t destIndex) override {
         const std::shared_ptr<TModel> container = this->GetModel();
-        if (!container) {
-            return;
-        }
-        bool moved = false;
-        const auto move = [&] {
-            container->MoveItem(sourceIndex, destIndex);
-            moved = true;
-        };
-        this->Record("Move Item: " + Detail::ItemTypeName(Platform::TypeOf<TItemModel>()), move);
-        if (!moved) {
-            move();
+        if (container) {
+            RecordMove<TItemModel>(*this, [&] { container->MoveItem(sourceIndex, destIndex); });
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vantorel/platform/reflection/TypeOf.h"
+
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -7,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Vantorel::Platform {
-class Type;
-}
 
 namespace Vantorel::Common::UI::Detail {
 
@@ -49,3 +47,23 @@ bool RenameEntry(std::string oldName, const std::string& newName, const RenameSt
 [[nodiscard]] std::string ItemTypeName(const Platform::Type& type);
 
 } // namespace Vantorel::Common::UI::Detail
+
+namespace Vantorel::Common::UI {
+
+/// A dragged row's move of `list`'s storage (`move`), under the undo record "Move Item: " and the
+/// name of `TItemModel`, so that the stored document keeps the new order as it keeps adds and
+/// removes. Where the record does not run it (no root view model, or no asset), it runs all the
+/// same: the items list has moved already, and the two must not part.
+template <class TItemModel, class TList, class TMove>
+void RecordMove(TList& list, TMove&& move) {
+    bool moved = false;
+    list.Record("Move Item: " + Detail::ItemTypeName(Platform::TypeOf<TItemModel>()), [&] {
+        move();
+        moved = true;
+    });
+    if (!moved) {
+        move();
+    }
+}
+
+} // namespace Vantorel::Common::UI
