@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- 'vantorel/*.cpp' 'vantorel/*.h' 'tests/*.cpp' 'tests/*.h' 'examples/*.cpp' 'examples/*.h' 'benchmarks/*.cpp' 'benchmarks/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+# An empty list would let clang-format read standard input and clang-tidy check every unit it knows.
+[ "${#sources[@]}" -gt 0 ] || { echo "git listed no sources to check" >&2; exit 1; }
 echo "== clang-format (${#sources[@]} files)" >&2
 clang-format --dry-run --Werror "${sources[@]}"
 
