@@ -171,9 +171,9 @@ TEST_F(EditorOpening, EveryWayOfMakingTheRootViewGivesTheSameTabsAndStyleSheet) 
         return std::vector<const Platform::Toolkit::StyleSheet*>(view.GetStyleSheets().begin(),
                                                                  view.GetStyleSheets().end());
     };
-    ASSERT_EQ(sheets(View()).size(), 1U);
-    EXPECT_EQ(sheets(View()).front(),
-              Platform::Toolkit::Resources::LoadStyleSheet("Loomwork/IntelligenceView_Light"));
+    const std::vector<const Platform::Toolkit::StyleSheet*> light{
+        Platform::Toolkit::Resources::LoadStyleSheet("Loomwork/IntelligenceView_Light")};
+    EXPECT_EQ(sheets(View()), light);
 
     std::unique_ptr<CognaraView> plain = Common::UI::CreateView<CognaraView>();
     std::unique_ptr<Platform::Toolkit::Element> named =
