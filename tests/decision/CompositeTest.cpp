@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Vantorel::Cognara {
 namespace {
@@ -26,6 +29,20 @@ protected:
     }
 
     std::vector<std::string> log;
+};
+
+/// A leaf that runs on for ever and calls `onUpdate`, when set, in each update.
+class HookedTask final : public Task {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    UpdateStatus OnUpdate(float /*deltaTime*/) override {
+        if (onUpdate) {
+            onUpdate();
+        }
+        return Running;
+    }
 };
 
 TEST_F(CompositeTest, SequencerRunsOneChildPerFrame) {
@@ -299,6 +316,97 @@ TEST_F(CompositeTest, TreeDestroyedFromALeafHandlerIsNotTouchedAgain) {
     });
 
     root->Execute(0.1f);
+
+    EXPECT_EQ(root, nullptr);
+}
+
+// A running tree steps its running leaf straight along the chain of running children; these check
+// that it behaves as the nested updates do.
+
+TEST_F(CompositeTest, ATreeDeeperThanOneWalkStepsItsLeafOncePerStepAndEndsEveryLevelInOneStep) {
+    constexpr int Levels = 20;
+    std::vector<Sequencer*> sequencers;
+    auto root = std::make_unique<Sequencer>();
+    sequencers.push_back(root.get());
+    for (int level = 1; level < Levels; ++level) {
+        auto inner = std::make_unique<Sequencer>();
+        sequencers.push_back(inner.get());
+        sequencers[static_cast<std::size_t>(level) - 1]->AddChild(std::move(inner));
+    }
+    ScriptedTask& leaf = Add(*sequencers.back(), "leaf", {Running, Running, Running, Success});
+
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(root->Execute(0.1f), ExecuteStatus::Running);
+    }
+    EXPECT_EQ(root->Execute(0.1f), ExecuteStatus::End);
+
+    EXPECT_EQ(leaf.updates, 4);
+    const std::vector<std::string> expected{"leaf.start",  "leaf.update", "leaf.update",
+                                            "leaf.update", "leaf.update", "leaf.end"};
+    EXPECT_EQ(log, expected);
+    for (const Sequencer* sequencer : sequencers) {
+        EXPECT_TRUE(sequencer->IsEnd());
+        EXPECT_EQ(sequencer->GetEndStatus(), EndStatus::Success);
+    }
+}
+
+TEST_F(CompositeTest, ChildrenAddedOrRemovedUnderARunningChildAreReadAgainAtTheNextStep) {
+    Sequencer sequencer;
+    ScriptedTask& first = Add(sequencer, "first", {Running});
+    sequencer.Execute(0.1f);
+    sequencer.Execute(0.1f);
+
+    auto inserted = std::make_unique<ScriptedTask>("inserted", log);
+    ScriptedTask& before = *inserted;
+    sequencer.AddChild(0, std::move(inserted));
+    sequencer.Execute(0.1f);
+    EXPECT_EQ(before.updates, 1) << "the child now at the running index runs";
+    EXPECT_EQ(first.updates, 2);
+
+    std::unique_ptr<Task> removed = sequencer.RemoveChild(&before);
+    removed.reset();
+    sequencer.Execute(0.1f);
+    EXPECT_EQ(first.updates, 3);
+}
+
+TEST_F(CompositeTest, AnAncestorAbortedFromInsideARunningLeafEndsInTheSameStep) {
+    Repeater root; // for ever
+    auto sequence = std::make_unique<Sequencer>();
+    Sequencer& sequencer = *sequence;
+    auto hooked = std::make_unique<HookedTask>();
+    HookedTask& leaf = *hooked;
+    sequencer.AddChild(std::move(hooked));
+    root.SetChild(std::move(sequence));
+    root.Execute(0.1f);
+    root.Execute(0.1f);
+
+    leaf.onUpdate = [&] {
+        leaf.onUpdate = nullptr;
+        sequencer.Abort();
+    };
+    EXPECT_EQ(root.Execute(0.1f), ExecuteStatus::Running);
+
+    EXPECT_TRUE(sequencer.IsEnd());
+    EXPECT_EQ(sequencer.GetEndStatus(), EndStatus::Aborted);
+    EXPECT_EQ(leaf.GetEndStatus(), EndStatus::Aborted);
+    EXPECT_TRUE(root.IsRunning()) << "an aborted run counts as a finished one";
+    root.Execute(0.1f);
+    EXPECT_TRUE(leaf.IsRunning()) << "the sequence starts again";
+}
+
+TEST_F(CompositeTest, ARunningTreeDestroyedFromItsLeafIsNotTouchedAgain) {
+    auto root = std::make_unique<Repeater>();
+    auto sequence = std::make_unique<Sequencer>();
+    auto hooked = std::make_unique<HookedTask>();
+    HookedTask& leaf = *hooked;
+    sequence->AddChild(std::move(hooked));
+    root->SetChild(std::move(sequence));
+    root->Execute(0.1f);
+    root->Execute(0.1f);
+
+    leaf.onUpdate = [&root] { root.reset(); };
+    Repeater* const stepped = root.get();
+    stepped->Execute(0.1f);
 
     EXPECT_EQ(root, nullptr);
 }

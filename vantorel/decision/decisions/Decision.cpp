@@ -333,26 +333,35 @@ void Decision::ResetState() {
 }
 
 UpdateStatus Decision::OnUpdate(float deltaTime) {
-    if (HasTargets()) {
-        const UtilityEntity* target = context_.GetTarget();
-        if (target == nullptr || !target->IsEnabled() || target->IsDestroyed()) {
-            task_->Abort();
-            return UpdateStatus::Failure;
-        }
+    if (!IsTargetStillThere()) {
+        task_->Abort();
+        return UpdateStatus::Failure;
     }
     const LifetimeWatch watch(*this); // an action may take its own decision out of the intelligence
     const ExecuteStatus status = task_->Execute(deltaTime);
     if (watch.IsDestroyed()) {
         return UpdateStatus::Failure;
     }
-    switch (status) {
-    case ExecuteStatus::Running:
+    if (status == ExecuteStatus::Running) {
+        SetSteadyChild(*task_);
         return UpdateStatus::Running;
-    case ExecuteStatus::End:
-        return task_->GetEndStatus() == EndStatus::Success ? UpdateStatus::Success : UpdateStatus::Failure;
-    default:
-        return UpdateStatus::Failure;
     }
+    return OnSteadyChildEnded(*task_, status);
+}
+
+bool Decision::IsTargetStillThere() const {
+    if (!HasTargets()) {
+        return true;
+    }
+    const UtilityEntity* target = context_.GetTarget();
+    return target != nullptr && target->IsEnabled() && !target->IsDestroyed();
+}
+
+UpdateStatus Decision::OnSteadyChildEnded(BaseTask& /*child*/, ExecuteStatus result) {
+    if (result == ExecuteStatus::End) {
+        return task_->GetEndStatus() == EndStatus::Success ? UpdateStatus::Success : UpdateStatus::Failure;
+    }
+    return UpdateStatus::Failure;
 }
 
 void Decision::OnAbort() {

@@ -168,7 +168,11 @@ private:
     void RecordConsideration(std::size_t index, const ConsiderationContext& context, float finalScore);
     void RecordDiscarded(std::size_t from);
 
+    /// No target needed, or the one of the context is still enabled in the world.
+    [[nodiscard]] bool IsTargetStillThere() const;
     UpdateStatus OnUpdate(float deltaTime) override;
+    [[nodiscard]] bool CanStepSteadyChild() const override { return IsTargetStillThere(); }
+    UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) override;
     void OnEnd() override;
     void OnAbort() override;
     void ResetState() override;

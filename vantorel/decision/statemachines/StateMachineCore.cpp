@@ -36,6 +36,7 @@ bool StateMachineCore::TryTransitionToNextState() {
 
 void StateMachineCore::SwitchState(BaseTask* task, IState* role) {
     const LifetimeWatch watch(*this);
+    ForgetSteadyChild();
     const StateRef old = state_;
     if (old.Get() != nullptr) {
         old.role->Exit();
@@ -109,9 +110,14 @@ UpdateStatus StateMachineCore::OnUpdate(float deltaTime) {
         return UpdateStatus::Running; // the state is gone: wait for the next one to be named
     }
     if (result == ExecuteStatus::Running) {
+        SetSteadyChild(*current);
         return UpdateStatus::Running;
     }
-    if (result == ExecuteStatus::End && current->GetEndStatus() == EndStatus::Success) {
+    return OnSteadyChildEnded(*current, result);
+}
+
+UpdateStatus StateMachineCore::OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) {
+    if (result == ExecuteStatus::End && child.GetEndStatus() == EndStatus::Success) {
         return UpdateStatus::Success;
     }
     return UpdateStatus::Failure;

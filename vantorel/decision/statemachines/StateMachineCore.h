@@ -51,7 +51,8 @@ protected:
     /// Current state to none (the full switch), next state none, flag cleared.
     void ClearStates();
 
-    UpdateStatus OnUpdate(float deltaTime) override;
+    UpdateStatus OnUpdate(float deltaTime) final;
+    UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) final;
     void OnEnd() override;
     void OnAbort() override;
 

@@ -13,6 +13,12 @@ namespace Vantorel::Cognara {
 ///
 /// A task may be destroyed from inside its own hooks and StatusChanged handlers: Execute(), End()
 /// and the walks of derived classes notice it through LifetimeWatch and touch nothing afterwards.
+///
+/// Most steps of a running tree change nothing: each level steps its one running child and passes
+/// on Running. A task whose update did just that names the child its steady child, and its next
+/// steps go down the chain of steady children in one loop, without the levels' OnUpdate, to the
+/// first task whose step is not steady; when that step changed nothing, every level runs on, and
+/// otherwise each level finishes its step as OnUpdate and Execute would have, bottom up.
 class BaseTask : public Platform::Object, public ITask {
 public:
     BaseTask() = default;
@@ -88,12 +94,47 @@ protected:
     virtual void OnStart() {
     }
     virtual UpdateStatus OnUpdate(float deltaTime) = 0;
+
+    /// For an update that stepped `child` and did nothing else because the child runs on: until
+    /// the child leaves Running, this task's status changes, ForgetSteadyChild() or either of them
+    /// is destroyed, the steps go straight to the child.
+    void SetSteadyChild(BaseTask& child);
+    /// For every change that could give the update another child to step, or none.
+    void ForgetSteadyChild();
+    /// What the update checks before it steps the child: false sends the step through OnUpdate.
+    [[nodiscard]] virtual bool CanStepSteadyChild() const {
+        return true;
+    }
+    /// The rest of the update once the steady child, stepped directly, returned `result` (not
+    /// Running): what OnUpdate returns after such a step of the child.
+    virtual UpdateStatus OnSteadyChildEnded(BaseTask& /*child*/, ExecuteStatus /*result*/) {
+        return UpdateStatus::Failure; // only tasks that name a steady child are asked
+    }
     virtual void OnEnd() {
     }
     virtual void OnAbort() {
     }
 
 private:
+    class SteadyPath;
+
+    /// The one way the steady child changes: it keeps the link both ways, so that neither end of
+    /// it can outlive the other.
+    void LinkSteadyChild(BaseTask* child);
+    /// One update of a running task: through its steady children when there are any, else OnUpdate.
+    UpdateStatus Update(float deltaTime, const LifetimeWatch& watch);
+    /// The steady child when the next step may go straight to it.
+    [[nodiscard]] BaseTask* SteppableSteadyChild() const;
+    /// The update of a task whose steady child `child` may be stepped: see the class comment.
+    UpdateStatus StepSteadyChildren(BaseTask& child, float deltaTime, const LifetimeWatch& watch);
+    /// A level's update once its steady child's step returned `childResult`; `childLost` when the
+    /// child was destroyed meanwhile.
+    UpdateStatus AfterSteadyChildStep(BaseTask& child, bool childLost, ExecuteStatus childResult);
+    /// The end of a step whose update returned `update`: the new status, then End() if it ended.
+    ExecuteStatus FinishStep(UpdateStatus update, const LifetimeWatch& watch);
+
+    BaseTask* steadyChild_ = nullptr;
+    BaseTask* steadyParent_ = nullptr; // the task whose steady child this is
     Status currentStatus_ = Status::Start;
     EndStatus endStatus_ = EndStatus::Start;
     LifetimeWatch* watch_ = nullptr; // innermost watch; the destructor tells every one of them

@@ -22,11 +22,13 @@ void Composite::AddChild(std::size_t index, std::unique_ptr<Task> child) {
     added.SetRootObject(GetRootObject());
     added.SetParent(this);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    ForgetSteadyChild(); // the indices moved: the next step reads the list again
     OnChildAdded(added);
 }
 
 void Composite::MoveChild(std::size_t sourceIndex, std::size_t destIndex) {
     Common::Extensions::ListExtension::Move(children_, sourceIndex, destIndex);
+    ForgetSteadyChild();
     OnChildMoved(sourceIndex, destIndex);
 }
 
@@ -40,6 +42,7 @@ std::unique_ptr<Task> Composite::RemoveChild(Task* child) {
     const auto index = static_cast<std::size_t>(found - children_.begin());
     std::unique_ptr<Task> removed = std::move(*found);
     children_.erase(found);
+    ForgetSteadyChild();
     removed->SetRootObject(nullptr);
     removed->SetParent(nullptr);
     OnChildRemoved(index);

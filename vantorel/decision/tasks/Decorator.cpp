@@ -8,6 +8,7 @@ std::unique_ptr<Task> Decorator::SetChild(std::unique_ptr<Task> child) {
         return nullptr;
     }
     std::unique_ptr<Task> old = std::move(child_);
+    ForgetSteadyChild();
     if (old) {
         old->SetRootObject(nullptr);
         old->SetParent(nullptr);

@@ -28,14 +28,20 @@ UpdateStatus Repeater::OnUpdate(float deltaTime) {
         return UpdateStatus::Running; // replaced while it ran: the new child runs next frame
     }
     if (result == ExecuteStatus::Running) {
+        SetSteadyChild(*child);
         return UpdateStatus::Running;
     }
-    const EndStatus endStatus = child->GetEndStatus();
+    return OnSteadyChildEnded(*child, result);
+}
+
+UpdateStatus Repeater::OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) {
+    const EndStatus endStatus = child.GetEndStatus();
     if (result == ExecuteStatus::End) {
         if (endStatus == EndStatus::Success || endStatus == EndStatus::Aborted) {
             if (RepeatForever()) {
                 return UpdateStatus::Running;
             }
+            const LifetimeWatch self(*this);
             SetCurrentRepeatCount(currentRepeatCount_ + 1);
             if (self.IsDestroyed()) {
                 return UpdateStatus::Running;

@@ -29,6 +29,7 @@ public:
 protected:
     void OnStart() override;
     UpdateStatus OnUpdate(float deltaTime) override;
+    UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) override;
 
 private:
     int maxRepeatCount_ = 0;

@@ -18,8 +18,17 @@ UpdateStatus Sequencer::OnUpdate(float deltaTime) {
         return UpdateStatus::Running; // the list changed under the child: go on next frame
     }
     if (result == ExecuteStatus::Running) {
+        SetSteadyChild(*GetChildren()[currentIndex_]);
         return UpdateStatus::Running;
     }
+    return AfterChildEnded(result, endStatus);
+}
+
+UpdateStatus Sequencer::OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) {
+    return AfterChildEnded(result, child.GetEndStatus());
+}
+
+UpdateStatus Sequencer::AfterChildEnded(ExecuteStatus result, EndStatus endStatus) {
     if (result == ExecuteStatus::End) {
         if (endStatus == EndStatus::Success || endStatus == EndStatus::Aborted) {
             if (currentIndex_ + 1 >= GetChildCount()) {

@@ -17,8 +17,12 @@ public:
 protected:
     void OnStart() override;
     UpdateStatus OnUpdate(float deltaTime) override;
+    UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) override;
 
 private:
+    /// The step's outcome after the current child ended in this step.
+    UpdateStatus AfterChildEnded(ExecuteStatus result, EndStatus endStatus);
+
     std::size_t currentIndex_ = 0;
 };
 
