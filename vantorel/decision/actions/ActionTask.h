@@ -29,7 +29,8 @@ void RegisterTaskTypes();
 /// as public fields, registered by name.
 class ActionTask : public Task {
 public:
-    [[nodiscard]] ActionTask* AsAction() final { return this; }
+    ActionTask()
+        : Task(this) {}
 
     /// The action's persistent identifier, written by its model.
     [[nodiscard]] const std::string& GetId() const { return id_; }

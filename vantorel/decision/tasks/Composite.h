@@ -14,7 +14,8 @@ namespace Vantorel::Cognara {
 /// also from inside a child's handlers: the walks re-read the list at every step.
 class Composite : public Task {
 public:
-    [[nodiscard]] Composite* AsComposite() final { return this; }
+    Composite()
+        : Task(this) {}
 
     [[nodiscard]] std::size_t GetChildCount() const { return children_.size(); }
     [[nodiscard]] std::span<const std::unique_ptr<Task>> GetChildren() const { return children_; }

@@ -15,9 +15,12 @@ class Composite;
 
 class Task : public CognaraMemberTask {
 public:
+    Task() = default;
+
     /// This task as an action of a decision, or none: callbacks reach actions without a cast.
-    [[nodiscard]] virtual ActionTask* AsAction() { return nullptr; }
-    [[nodiscard]] virtual Composite* AsComposite() { return nullptr; }
+    /// Plain reads, not virtual calls: the scene's callbacks walk the actions every frame.
+    [[nodiscard]] ActionTask* AsAction() { return action_; }
+    [[nodiscard]] Composite* AsComposite() { return composite_; }
 
     /// The composite or decorator that holds this task (and owns it); none at the root or detached.
     [[nodiscard]] Task* GetParent() const { return parent_; }
@@ -33,6 +36,12 @@ public:
     void SetContext(const DecisionContext& context);
 
 protected:
+    /// For the two kinds of task that walks reach without a cast; `self` is the task being made.
+    explicit Task(ActionTask* self)
+        : action_(self) {}
+    explicit Task(Composite* self)
+        : composite_(self) {}
+
     virtual void OnWake() {}
     virtual void OnContextChanged(const DecisionContext& /*context*/) {}
 
@@ -40,6 +49,8 @@ protected:
     void CompleteWake();
 
 private:
+    ActionTask* action_ = nullptr;
+    Composite* composite_ = nullptr;
     Task* parent_ = nullptr;
     bool awakened_ = false;
     DecisionContext context_;
