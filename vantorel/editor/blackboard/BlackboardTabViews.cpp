@@ -9,7 +9,6 @@
 namespace Vantorel::Cognara::UI {
 
 using Common::UI::CreateView;
-using Platform::Toolkit::ChangeEvent;
 using Platform::Toolkit::Element;
 
 // ---- VariableView
@@ -21,14 +20,7 @@ VariableView::VariableView()
 void VariableView::OnInitialize() {
     NameView::OnInitialize();
     Element& container = GetContainer() != nullptr ? GetContainer()->GetContent() : *this;
-    auto category = std::make_unique<Platform::Toolkit::TextField>("Category");
-    category->SetDelayed(true);
-    categoryCommitted_ = category->ValueChanged().Subscribe([this](const ChangeEvent<std::string>& change) {
-        if (VariableViewModel* viewModel = GetViewModel()) {
-            viewModel->SetCategory(change.newValue);
-        }
-    });
-    categoryField_ = &container.Add(std::move(category));
+    category_.Build(container, CategoryField::SetterOf(*this));
     editorView_ = &container.Add(CreateView<ObjectEditorView<VariableViewModel>>());
 }
 
@@ -44,16 +36,12 @@ void VariableView::OnRefreshView(VariableViewModel* viewModel) {
     if (Platform::Toolkit::Label* title = GetTitleLabel()) {
         title->SetText(viewModel->GetTypeName());
     }
-    if (Platform::Toolkit::TextField* category = GetCategoryField()) {
-        category->SetValueWithoutNotify(viewModel->GetCategory());
-    }
+    category_.Refresh(*viewModel);
 }
 
 void VariableView::OnResetView() {
     NameView::OnResetView();
-    if (Platform::Toolkit::TextField* category = GetCategoryField()) {
-        category->ClearBindings();
-    }
+    category_.ClearBindings();
 }
 
 void VariableView::OnRootViewChanged(CognaraView* rootView) {
@@ -65,9 +53,7 @@ void VariableView::OnRootViewChanged(CognaraView* rootView) {
 
 void VariableView::OnEnableRuntimeMode() {
     NameView::OnEnableRuntimeMode();
-    if (Platform::Toolkit::TextField* category = GetCategoryField()) {
-        category->SetEnabled(false);
-    }
+    category_.Disable();
 }
 
 // ---- VariableListView

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vantorel/editor/blackboard/BlackboardViewModels.h"
+#include "vantorel/editor/common/CategoryField.h"
 #include "vantorel/editor/common/DetailSubView.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ListTabMainView.h"
@@ -8,7 +9,6 @@
 #include "vantorel/editor/objecteditor/ObjectEditorView.h"
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
-#include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/toolkit/Controls.h"
 #include "vantorel/platform/toolkit/ListControls.h"
@@ -40,7 +40,7 @@ public:
     VariableView();
 
     /// Null before the template loaded.
-    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return categoryField_.Get(); }
+    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return category_.GetField(); }
     [[nodiscard]] ObjectEditorView<VariableViewModel>* GetEditorView() const { return editorView_.Get(); }
 
 protected:
@@ -54,9 +54,9 @@ protected:
     void OnEnableRuntimeMode() override;
 
 private:
-    Platform::Handle<Platform::Toolkit::TextField> categoryField_;
+    // Shown once at each refresh, not followed.
+    CategoryField category_{CategoryField::RefreshStyle::WriteWithoutNotify};
     Platform::Handle<ObjectEditorView<VariableViewModel>> editorView_;
-    Platform::Subscription categoryCommitted_;
 };
 
 /// The name cell of a variable: renamed by a double click, removed through its menu.

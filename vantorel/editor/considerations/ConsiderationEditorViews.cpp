@@ -277,14 +277,7 @@ ConsiderationView::ConsiderationView()
 void ConsiderationView::OnLoadVisualAssetSuccess() {
     NameView::OnLoadVisualAssetSuccess();
     if (auto* categoryField = Query<Platform::Toolkit::TextField>("CategoryField")) {
-        categoryField->SetDelayed(true);
-        categoryCommitted_ =
-            categoryField->ValueChanged().Subscribe([this](const ChangeEvent<std::string>& change) {
-                if (ConsiderationItemViewModel* viewModel = GetViewModel()) {
-                    viewModel->SetCategory(change.newValue);
-                }
-            });
-        categoryField_ = categoryField;
+        category_.Adopt(*categoryField, CategoryField::SetterOf(*this));
     }
     if (auto* toggle = Query<Platform::Toolkit::Toggle>("HasNoTargetToggle")) {
         hasNoTargetChanged_ = toggle->ValueChanged().Subscribe([this](const ChangeEvent<bool>& change) {
@@ -323,9 +316,7 @@ void ConsiderationView::OnUpdateView(ConsiderationItemViewModel* viewModel) {
 
 void ConsiderationView::OnRefreshView(ConsiderationItemViewModel* viewModel) {
     NameView::OnRefreshView(viewModel);
-    if (Platform::Toolkit::TextField* field = categoryField_.Get()) {
-        ElementExtension::SetDataBinding(*field, "value", "Category", BindingMode::ToTarget);
-    }
+    category_.Refresh(*viewModel);
     if (Platform::Toolkit::Toggle* toggle = hasNoTargetToggle_.Get()) {
         ElementExtension::SetDataBinding(*toggle, "value", "HasNoTarget", BindingMode::ToTarget);
     }
@@ -336,12 +327,10 @@ void ConsiderationView::OnRefreshView(ConsiderationItemViewModel* viewModel) {
 
 void ConsiderationView::OnResetView() {
     NameView::OnResetView();
-    for (Platform::Toolkit::Element* element :
-         {static_cast<Platform::Toolkit::Element*>(categoryField_.Get()),
-          static_cast<Platform::Toolkit::Element*>(hasNoTargetToggle_.Get()),
-          static_cast<Platform::Toolkit::Element*>(enableCachePerTargetToggle_.Get())}) {
-        if (element != nullptr) {
-            element->ClearBindings();
+    category_.ClearBindings();
+    for (Platform::Toolkit::Toggle* toggle : {hasNoTargetToggle_.Get(), enableCachePerTargetToggle_.Get()}) {
+        if (toggle != nullptr) {
+            toggle->ClearBindings();
         }
     }
 }
@@ -358,9 +347,7 @@ void ConsiderationView::OnRootViewChanged(CognaraView* rootView) {
 
 void ConsiderationView::OnEnableRuntimeMode() {
     NameView::OnEnableRuntimeMode();
-    if (Platform::Toolkit::TextField* field = categoryField_.Get()) {
-        field->SetEnabled(false);
-    }
+    category_.Disable();
 }
 
 } // namespace Vantorel::Cognara::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/editor/common/CategoryField.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ItemChoiceField.h"
 #include "vantorel/editor/considerations/ConsiderationViewModels.h"
@@ -118,7 +119,7 @@ class ConsiderationView final : public NameView<ConsiderationItemViewModel> {
 public:
     ConsiderationView();
 
-    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return categoryField_.Get(); }
+    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return category_.GetField(); }
     [[nodiscard]] Platform::Toolkit::Toggle* GetHasNoTargetToggle() const { return hasNoTargetToggle_.Get(); }
     [[nodiscard]] Platform::Toolkit::Toggle* GetEnableCachePerTargetToggle() const {
         return enableCachePerTargetToggle_.Get();
@@ -137,12 +138,11 @@ protected:
     void OnEnableRuntimeMode() override;
 
 private:
-    Platform::Handle<Platform::Toolkit::TextField> categoryField_;
+    CategoryField category_{CategoryField::RefreshStyle::BindToTarget};
     Platform::Handle<Platform::Toolkit::Toggle> hasNoTargetToggle_;
     Platform::Handle<Platform::Toolkit::Toggle> enableCachePerTargetToggle_;
     Platform::Handle<InputNormalizationViewConsiderationTab> inputNormalizationView_;
     Platform::Handle<ResponseCurveView> responseCurveView_;
-    Platform::Subscription categoryCommitted_;
     Platform::Subscription hasNoTargetChanged_;
     Platform::Subscription enableCachePerTargetChanged_;
 };

@@ -4,12 +4,8 @@
 #include "vantorel/editor/common/EditorResourcePaths.h"
 #include "vantorel/editor/common/TypeChoiceOrder.h"
 #include "vantorel/platform/reflection/TypeOf.h"
-#include "vantorel/ui/views/ElementExtension.h"
 
 namespace Vantorel::Cognara::UI {
-
-using Common::UI::Extensions::ElementExtension;
-using Platform::Toolkit::BindingMode;
 
 namespace {
 // A blank category sorts with the uncategorised classes; the list text still shows it.
@@ -52,15 +48,7 @@ void TargetFilterView::OnLoadVisualAssetSuccess() {
     if (container == nullptr) {
         return;
     }
-    auto categoryField = std::make_unique<Platform::Toolkit::TextField>("Category");
-    categoryField->SetDelayed(true);
-    categoryCommitted_ = categoryField->ValueChanged().Subscribe(
-        [this](const Platform::Toolkit::ChangeEvent<std::string>& change) {
-            if (TargetFilterItemViewModel* viewModel = GetViewModel()) {
-                viewModel->SetCategory(change.newValue);
-            }
-        });
-    categoryField_ = &container->Add(std::move(categoryField));
+    category_.Build(*container, CategoryField::SetterOf(*this));
     editorView_ = &container->Add(Common::UI::CreateView<ObjectEditorView<TargetFilterItemViewModel>>());
 }
 
@@ -76,16 +64,12 @@ void TargetFilterView::OnRefreshView(TargetFilterItemViewModel* viewModel) {
     if (Platform::Toolkit::Label* title = GetTitleLabel()) {
         title->SetText(viewModel->GetTypeName());
     }
-    if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
-        ElementExtension::SetDataBinding(*categoryField, "value", "Category", BindingMode::ToTarget);
-    }
+    category_.Refresh(*viewModel);
 }
 
 void TargetFilterView::OnResetView() {
     NameView::OnResetView();
-    if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
-        categoryField->ClearBindings();
-    }
+    category_.ClearBindings();
 }
 
 void TargetFilterView::OnRootViewChanged(CognaraView* rootView) {
@@ -97,9 +81,7 @@ void TargetFilterView::OnRootViewChanged(CognaraView* rootView) {
 
 void TargetFilterView::OnEnableRuntimeMode() {
     NameView::OnEnableRuntimeMode();
-    if (Platform::Toolkit::TextField* categoryField = categoryField_.Get()) {
-        categoryField->SetEnabled(false);
-    }
+    category_.Disable();
 }
 
 } // namespace Vantorel::Cognara::UI

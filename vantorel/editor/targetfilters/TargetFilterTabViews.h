@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantorel/editor/common/CategoryField.h"
 #include "vantorel/editor/common/DetailSubView.h"
 #include "vantorel/editor/common/EditorGenerics.h"
 #include "vantorel/editor/common/ListTabMainView.h"
@@ -7,7 +8,6 @@
 #include "vantorel/editor/root/CognaraView.h"
 #include "vantorel/editor/root/CognaraViewMember.h"
 #include "vantorel/editor/targetfilters/TargetFilterViewModels.h"
-#include "vantorel/platform/core/Event.h"
 #include "vantorel/platform/core/Handle.h"
 #include "vantorel/platform/toolkit/Controls.h"
 
@@ -51,7 +51,7 @@ class TargetFilterView final : public NameView<TargetFilterItemViewModel> {
 public:
     TargetFilterView();
 
-    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return categoryField_.Get(); }
+    [[nodiscard]] Platform::Toolkit::TextField* GetCategoryField() const { return category_.GetField(); }
     [[nodiscard]] ObjectEditorView<TargetFilterItemViewModel>* GetEditorView() const {
         return editorView_.Get();
     }
@@ -65,9 +65,8 @@ protected:
     void OnEnableRuntimeMode() override;
 
 private:
-    Platform::Handle<Platform::Toolkit::TextField> categoryField_;
+    CategoryField category_{CategoryField::RefreshStyle::BindToTarget};
     Platform::Handle<ObjectEditorView<TargetFilterItemViewModel>> editorView_;
-    Platform::Subscription categoryCommitted_;
 };
 
 /// The detail pane of the Target Filter tab: the selected filter's editor, hidden while none is.
