@@ -65,38 +65,33 @@ protected:
 
     /// Clicks the item's row in its tab and gives the category field of the detail that shows it.
     Platform::Toolkit::TextField& SelectItem() {
-        const CategoryCase& row = GetParam();
-        Platform::Toolkit::TextField* field = nullptr;
-        switch (row.tab) {
-        case Tab::Blackboard: {
+        switch (GetParam().tab) {
+        case Tab::Blackboard:
             View().SelectBlackboardTab();
-            BlackboardTabMainView& tab = Must(View().GetBlackboardTabMainView());
-            Click(Must(Must(tab.GetListView()).GetListView()),
-                  Must(ViewModel().GetBlackboardViewModel().GetItemByName(row.item)).GetIndex());
-            field = Must(Must(tab.GetSubView()).GetVariableView()).GetCategoryField();
-            break;
-        }
-        case Tab::TargetFilters: {
+            return SelectIn(View().GetBlackboardTabMainView(), ViewModel().GetBlackboardViewModel(),
+                            [](auto& detail) { return detail.GetVariableView(); });
+        case Tab::TargetFilters:
             View().SelectTargetFilterTab();
-            TargetFilterTabMainView& tab = Must(View().GetTargetFilterTabMainView());
-            Click(Must(Must(tab.GetListView()).GetListView()),
-                  Must(ViewModel().GetTargetFilterListViewModel().GetItemByName(row.item)).GetIndex());
-            field = Must(Must(tab.GetSubView()).GetTargetFilterView()).GetCategoryField();
-            break;
-        }
-        case Tab::Considerations: {
+            return SelectIn(View().GetTargetFilterTabMainView(), ViewModel().GetTargetFilterListViewModel(),
+                            [](auto& detail) { return detail.GetTargetFilterView(); });
+        case Tab::Considerations:
             View().SelectConsiderationTab();
-            ConsiderationTabMainView& tab = Must(View().GetConsiderationTabMainView());
-            Click(Must(Must(tab.GetListView()).GetListView()),
-                  Must(ViewModel().GetConsiderationListViewModel().GetItemByName(row.item)).GetIndex());
-            field = Must(Must(tab.GetSubView()).GetConsiderationView()).GetCategoryField();
-            break;
+            return SelectIn(View().GetConsiderationTabMainView(), ViewModel().GetConsiderationListViewModel(),
+                            [](auto& detail) { return detail.GetConsiderationView(); });
         }
-        }
-        return Must(field);
+        throw std::logic_error("unknown tab");
     }
 
 private:
+    /// Clicks the item's row in the shown `tab` and reads the category field of its detail view.
+    template <class TTab, class TListViewModel, class TDetailOf>
+    Platform::Toolkit::TextField& SelectIn(TTab* tab, TListViewModel& list, TDetailOf detailOf) {
+        TTab& shown = Must(tab);
+        Click(Must(Must(shown.GetListView()).GetListView()),
+              Must(list.GetItemByName(GetParam().item)).GetIndex());
+        return Must(Must(detailOf(Must(shown.GetSubView()))).GetCategoryField());
+    }
+
     void Click(auto& list, auto index) {
         list.ClickRow(static_cast<std::size_t>(index));
         panel_.Update();
