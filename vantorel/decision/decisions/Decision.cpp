@@ -212,6 +212,9 @@ float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
 }
 
 DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& candidate) {
+    if (!hasNoTarget_ && !enableCachePerTarget_) {
+        return ScoreFresh(minToBeat, candidate); // keeps nothing: its intelligence need not be asked
+    }
     if (GetIntelligence() == nullptr) {
         return ScoreFresh(minToBeat, candidate); // out of its container: no pass resets its caches
     }
@@ -221,9 +224,6 @@ DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& c
             noTargetResult_ = ScoreFresh(minToBeat, candidate);
         }
         return noTargetResult_;
-    }
-    if (!enableCachePerTarget_) {
-        return ScoreFresh(minToBeat, candidate);
     }
     const std::int32_t key = candidate.target == nullptr ? -1 : candidate.target->GetId();
     if (const CachedScore* cached = targetResults_.Find(key)) {

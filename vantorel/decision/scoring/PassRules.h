@@ -14,25 +14,26 @@ namespace Vantorel::Cognara {
 template <class TResult, class TMember, class Fresh>
 TResult AnswerWithinPass(TMember& member, TResult& noTargetResult, const UtilityEntity* target,
                          Fresh&& fresh) {
+    const bool hasNoTarget = member.HasNoTarget();
+    if (!hasNoTarget && !member.GetEnableCachePerTarget()) {
+        return fresh(); // keeps nothing, so its intelligence need not be asked
+    }
     if (member.GetIntelligence() == nullptr) {
         return fresh(); // taken out of its container: no pass resets it, so it keeps nothing
     }
-    if (member.HasNoTarget()) {
+    if (hasNoTarget) {
         if (noTargetResult == TResult::Null()) {
             noTargetResult = fresh();
         }
         return noTargetResult;
     }
-    if (member.GetEnableCachePerTarget()) {
-        const std::int32_t key = GetTargetKey(target);
-        TResult result;
-        if (!member.TryGetResult(key, result)) {
-            result = fresh();
-            member.TryAddResult(key, result);
-        }
-        return result;
+    const std::int32_t key = GetTargetKey(target);
+    TResult result;
+    if (!member.TryGetResult(key, result)) {
+        result = fresh();
+        member.TryAddResult(key, result);
     }
-    return fresh();
+    return result;
 }
 
 } // namespace Vantorel::Cognara
