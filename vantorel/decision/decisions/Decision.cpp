@@ -357,13 +357,6 @@ bool Decision::IsTargetStillThere() const {
     return target != nullptr && target->IsEnabled() && !target->IsDestroyed();
 }
 
-UpdateStatus Decision::OnSteadyChildEnded(BaseTask& /*child*/, ExecuteStatus result) {
-    if (result == ExecuteStatus::End) {
-        return task_->GetEndStatus() == EndStatus::Success ? UpdateStatus::Success : UpdateStatus::Failure;
-    }
-    return UpdateStatus::Failure;
-}
-
 void Decision::OnAbort() {
     task_->Abort();
 }

@@ -172,7 +172,6 @@ private:
     [[nodiscard]] bool IsTargetStillThere() const;
     UpdateStatus OnUpdate(float deltaTime) override;
     [[nodiscard]] bool CanStepSteadyChild() const override { return IsTargetStillThere(); }
-    UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) override;
     void OnEnd() override;
     void OnAbort() override;
     void ResetState() override;

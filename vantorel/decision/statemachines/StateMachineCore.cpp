@@ -116,13 +116,6 @@ UpdateStatus StateMachineCore::OnUpdate(float deltaTime) {
     return OnSteadyChildEnded(*current, result);
 }
 
-UpdateStatus StateMachineCore::OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) {
-    if (result == ExecuteStatus::End && child.GetEndStatus() == EndStatus::Success) {
-        return UpdateStatus::Success;
-    }
-    return UpdateStatus::Failure;
-}
-
 void StateMachineCore::OnEnd() {
     if (BaseTask* current = state_.Get()) {
         current->End();

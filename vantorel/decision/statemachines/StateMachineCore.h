@@ -52,7 +52,6 @@ protected:
     void ClearStates();
 
     UpdateStatus OnUpdate(float deltaTime) final;
-    UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) final;
     void OnEnd() override;
     void OnAbort() override;
 

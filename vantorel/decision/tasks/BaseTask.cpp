@@ -200,6 +200,13 @@ UpdateStatus BaseTask::AfterSteadyChildStep(BaseTask& child, bool childLost, Exe
     return OnSteadyChildEnded(child, childResult);
 }
 
+UpdateStatus BaseTask::OnSteadyChildEnded(BaseTask& child, ExecuteStatus result) {
+    if (result == ExecuteStatus::End && child.GetEndStatus() == EndStatus::Success) {
+        return UpdateStatus::Success;
+    }
+    return UpdateStatus::Failure;
+}
+
 void BaseTask::Abort() {
     if (currentStatus_ != Status::Running) {
         return;

@@ -106,10 +106,9 @@ protected:
         return true;
     }
     /// The rest of the update once the steady child, stepped directly, returned `result` (not
-    /// Running): what OnUpdate returns after such a step of the child.
-    virtual UpdateStatus OnSteadyChildEnded(BaseTask& /*child*/, ExecuteStatus /*result*/) {
-        return UpdateStatus::Failure; // only tasks that name a steady child are asked
-    }
+    /// Running): what OnUpdate returns after such a step of the child. By default the child's
+    /// outcome passes on: success when it ended with success, else failure.
+    virtual UpdateStatus OnSteadyChildEnded(BaseTask& child, ExecuteStatus result);
     virtual void OnEnd() {
     }
     virtual void OnAbort() {
