@@ -259,6 +259,31 @@ TEST_F(DecisionPass, TheRunningDecisionKeepsAMomentumOnItsTarget) {
     EXPECT_EQ(brain_->GetContext().score, 0.52f * 1.1f);
 }
 
+TEST_F(DecisionPass, FiltersPastTheSixtyFourthIntersectLikeTheFirst) {
+    ValueInput& value = AddConsideration("Value");
+    value.byTarget = {{"A", 0.9f}, {"B", 0.8f}, {"C", 0.5f}, {"D", 0.4f}};
+    for (const char* name : {"A", "B", "C", "D"}) {
+        AddEntity(name);
+    }
+    DecisionMaker& maker = AddMaker("Maker");
+    Decision& early = AddDecision(maker, "Early", 1.0f, {"Value"});
+    AddFilter(early, "NotA", {"B", "C", "D"});
+    for (int i = 0; i < 64; ++i) {
+        auto filler = std::make_shared<NamedFilter>();
+        brain_->GetTargetFilters().TryAddItem("Filler" + std::to_string(i), filler);
+    }
+    // The filters that come after the first 64 of the container, alone and with an early one.
+    AddFilter(early, "NotB", {"A", "C", "D"});
+    Decision& late = AddDecision(maker, "Late", 1.0f, {"Value"});
+    AddFilter(late, "NotAC", {"B", "D"});
+    AddFilter(late, "NotB2", {"A", "C", "D"});
+    Decide();
+    EXPECT_EQ(Winner(), "Early@C");
+    early.SetWeight(0.1f);
+    Decide();
+    EXPECT_EQ(Winner(), "Late@D");
+}
+
 TEST_F(DecisionPass, FiltersIntersectInTheLastFiltersOrder) {
     AddConsideration("Value");
     for (const char* name : {"A", "B", "C"}) {

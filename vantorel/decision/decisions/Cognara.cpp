@@ -73,12 +73,7 @@ void Cognara::FilterTargets(TargetRange* targets) {
     if (targets == nullptr) {
         return;
     }
-    const auto& filters = targetFilters_->GetItems();
-    for (UtilityEntity& target : *targets) {
-        for (const auto& filter : filters) {
-            filter->FilterTarget(&target);
-        }
-    }
+    targetFilters_->Offer(*targets, runningPass_);
 }
 
 void Cognara::ScoreAndHandOver(TargetRange* targets) {
@@ -137,6 +132,7 @@ void Cognara::OnAfterMakeDecision() noexcept {
 }
 
 void Cognara::ResetTargetFilters() noexcept {
+    targetFilters_->ResetOffering();
     for (const auto& filter : targetFilters_->GetItems()) {
         filter->Reset();
     }

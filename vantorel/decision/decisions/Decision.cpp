@@ -144,7 +144,7 @@ std::span<UtilityEntity* const> Decision::GetFilteredTargets(bool& hasTargets) {
         return passTargets_;
     }
     const Decision* same = pass != 0 ? FindSameFiltering(pass) : nullptr;
-    passTargets_ = same != nullptr ? same->passTargets_ : FilterOwnTargets();
+    passTargets_ = same != nullptr ? same->passTargets_ : FilterOwnTargets(pass);
     targetsPass_ = pass;
     return passTargets_;
 }
@@ -169,13 +169,17 @@ const Decision* Decision::FindSameFiltering(std::uint64_t pass) const {
     return nullptr;
 }
 
-std::span<UtilityEntity* const> Decision::FilterOwnTargets() {
+std::span<UtilityEntity* const> Decision::FilterOwnTargets(std::uint64_t pass) {
     filteredTargets_.Reset();
     filteredMembers_.Reset();
     const auto& filters = targetFilters_.GetEntries();
     if (filters.empty()) {
         return {};
     }
+    if (CollectOffered(pass)) {
+        return filteredTargets_.GetItems();
+    }
+    // Caches filled otherwise (a filter asked on its own) intersect one by one, repeats collapsing.
     for (UtilityEntity* target : filters.front().member->GetTargetCache()) {
         List(filteredMembers_, filteredTargets_, target);
     }
@@ -195,6 +199,23 @@ std::span<UtilityEntity* const> Decision::FilterOwnTargets() {
     intersectedTargets_.Reset();
     intersectedMembers_.Reset();
     return filteredTargets_.GetItems();
+}
+
+bool Decision::CollectOffered(std::uint64_t pass) {
+    const auto& filters = targetFilters_.GetEntries();
+    const TargetFilterContainer* container = filters.front().member->GetContainer();
+    std::uint64_t filterBits = 0;
+    for (const auto& filter : filters) {
+        const std::uint64_t bit = filter.member->GetOfferingBit(pass);
+        if (bit == 0 || container == nullptr || filter.member->GetContainer() != container) {
+            return false;
+        }
+        filterBits |= bit;
+    }
+    // Every cache holds the offered targets its filter accepted, in the order offered: those that all
+    // the filters accepted are their intersection, already in the last filter's order and free of repeats.
+    container->CollectAccepted(filterBits, filteredTargets_);
+    return true;
 }
 
 float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {

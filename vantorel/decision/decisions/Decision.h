@@ -161,7 +161,10 @@ private:
     template <bool Recording>
     DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
     DecisionResult ScoreCached(float minToBeat, const DecisionCandidate& candidate);
-    [[nodiscard]] std::span<UtilityEntity* const> FilterOwnTargets();
+    [[nodiscard]] std::span<UtilityEntity* const> FilterOwnTargets(std::uint64_t pass);
+    /// The targets that each filter accepted, from their container's offering of `pass`; false, with
+    /// nothing collected, when a filter's cache holds other answers than that offering's.
+    bool CollectOffered(std::uint64_t pass);
     /// A decision of the same container that has filtered this pass through the same filters.
     [[nodiscard]] const Decision* FindSameFiltering(std::uint64_t pass) const;
     void UpdateCompensationFactor();

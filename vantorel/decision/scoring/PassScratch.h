@@ -122,25 +122,25 @@ private:
     std::uint64_t stamp_ = 0;
 };
 
-/// A list of plain pointers that one member fills during a pass, borrowed from the shared pool on the
-/// first append and given back, emptied, when the pass is reset. The pointers are valid for the pass
-/// only.
-template <class T>
-class PassList {
+/// A list of plain values that one member fills during a pass, borrowed from the shared pool on the
+/// first append and given back, emptied, when the pass is reset. What the values point to is valid for
+/// the pass only.
+template <class TValue>
+class PassVector {
 public:
-    PassList() = default;
-    PassList(const PassList&) = delete;
-    PassList& operator=(const PassList&) = delete;
-    ~PassList() { Reset(); }
+    PassVector() = default;
+    PassVector(const PassVector&) = delete;
+    PassVector& operator=(const PassVector&) = delete;
+    ~PassVector() { Reset(); }
 
-    [[nodiscard]] std::span<T* const> GetItems() const {
-        return items_ == nullptr ? std::span<T* const>() : std::span<T* const>(*items_);
+    [[nodiscard]] std::span<const TValue> GetItems() const {
+        return items_ == nullptr ? std::span<const TValue>() : std::span<const TValue>(*items_);
     }
 
     /// Trades items (and borrowed lists) with `other`.
-    void Swap(PassList& other) noexcept { std::swap(items_, other.items_); }
+    void Swap(PassVector& other) noexcept { std::swap(items_, other.items_); }
 
-    void Append(T* item) {
+    void Append(const TValue& item) {
         if (items_ == nullptr) {
             std::uint64_t stamp = 0;
             items_ = &Pool::Shared().Borrow(stamp);
@@ -157,9 +157,13 @@ public:
     }
 
 private:
-    using Pool = PassScratch<std::vector<T*>>;
+    using Pool = PassScratch<std::vector<TValue>>;
 
-    std::vector<T*>* items_ = nullptr; // borrowed for the pass, else null
+    std::vector<TValue>* items_ = nullptr; // borrowed for the pass, else null
 };
+
+/// A pass's list of plain pointers.
+template <class T>
+using PassList = PassVector<T*>;
 
 } // namespace Vantorel::Cognara

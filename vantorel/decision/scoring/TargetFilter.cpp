@@ -8,9 +8,44 @@ namespace Vantorel::Cognara {
 TargetFilterContainer::TargetFilterContainer() = default;
 TargetFilterContainer::~TargetFilterContainer() = default;
 
+void TargetFilterContainer::Offer(TargetRange& targets, std::uint64_t pass) {
+    const auto& filters = GetItems();
+    const bool again = pass != 0 && pass == offeredPass_;
+    offered_.Reset();
+    offeredPass_ = pass;
+    std::uint64_t bit = 1;
+    for (const auto& filter : filters) {
+        filter->offeringPass_ = pass;
+        filter->offeringBit_ = again ? 0 : bit;
+        bit <<= 1U; // 0 from the 65th filter on: those answer through their caches
+    }
+    for (UtilityEntity& target : targets) {
+        std::uint64_t acceptedBy = 0;
+        for (const auto& filter : filters) {
+            if (filter->Accept(&target)) {
+                acceptedBy |= filter->offeringBit_;
+            }
+        }
+        offered_.Append(Offered{&target, acceptedBy});
+    }
+}
+
+void TargetFilterContainer::CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const {
+    for (const Offered& offered : offered_.GetItems()) {
+        if ((offered.acceptedBy & filterBits) == filterBits) {
+            into.Append(offered.target);
+        }
+    }
+}
+
 TargetFilter::~TargetFilter() = default;
 
 bool TargetFilter::FilterTarget(UtilityEntity* target) {
+    offeringBit_ = 0; // the cache no longer matches the offering
+    return Accept(target);
+}
+
+bool TargetFilter::Accept(UtilityEntity* target) {
     const bool accepted = OnFilterTarget(target);
     if (accepted) {
         targetCache_.Append(target);

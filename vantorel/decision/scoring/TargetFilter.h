@@ -3,8 +3,10 @@
 #include "vantorel/common/containers/ItemReference.h"
 #include "vantorel/decision/members/CognaraMemberContainer.h"
 #include "vantorel/decision/members/CognaraMemberItem.h"
+#include "vantorel/decision/members/CognaraRoles.h"
 #include "vantorel/decision/scoring/PassScratch.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -14,11 +16,31 @@ class TargetFilter;
 class UtilityEntity;
 struct ScoringTypeRegistrar;
 
-/// The target filters of one intelligence.
+/// The target filters of one intelligence. It offers them the targets of a pass, and keeps, for each
+/// target offered, which of its first 64 filters accepted it: a decision then finds the targets that
+/// all its filters accepted in one walk, instead of intersecting their caches.
 class TargetFilterContainer final : public CognaraMemberContainer<TargetFilter> {
 public:
     TargetFilterContainer();
     ~TargetFilterContainer() override;
+
+    /// Offers every target to every filter, target by target, for pass number `pass`. A second offering
+    /// within one pass leaves the caches with repeats: the filters then answer through their caches.
+    void Offer(TargetRange& targets, std::uint64_t pass);
+    /// Appends to `into`, in the order offered, every target accepted by each filter whose bit is in
+    /// `filterBits` (bits from TargetFilter::GetOfferingBit of this container's filters).
+    void CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const;
+    /// Forgets the offering. Callable at any time, also on a cleanup path.
+    void ResetOffering() noexcept { offered_.Reset(); }
+
+private:
+    struct Offered {
+        UtilityEntity* target = nullptr;
+        std::uint64_t acceptedBy = 0; // a bit per filter, by position in the container
+    };
+
+    PassVector<Offered> offered_;
+    std::uint64_t offeredPass_ = 0;
 };
 
 using TargetFilterReference = Common::ItemReference<TargetFilter, TargetFilterContainer>;
@@ -37,7 +59,16 @@ public:
     /// Asks the class's test; an accepted target is appended to the cache (no check for a repeat).
     bool FilterTarget(UtilityEntity* target);
     /// Empties the cache. Callable at any time, also on a cleanup path.
-    void Reset() noexcept { targetCache_.Reset(); }
+    void Reset() noexcept {
+        targetCache_.Reset();
+        offeringBit_ = 0;
+    }
+
+    /// This filter's bit in its container's offering of pass `pass`, or 0 when the cache holds other
+    /// answers than that offering's (the filter was asked on its own, reset, or never offered that pass).
+    [[nodiscard]] std::uint64_t GetOfferingBit(std::uint64_t pass) const {
+        return pass != 0 && pass == offeringPass_ ? offeringBit_ : 0;
+    }
 
 protected:
     TargetFilter() = default;
@@ -48,9 +79,14 @@ protected:
 
 private:
     friend struct ScoringTypeRegistrar;
+    friend class TargetFilterContainer;
+
+    bool Accept(UtilityEntity* target);
 
     std::string category_;
     PassList<UtilityEntity> targetCache_;
+    std::uint64_t offeringPass_ = 0;
+    std::uint64_t offeringBit_ = 0;
 };
 
 /// Keeps the targets that are agents.
