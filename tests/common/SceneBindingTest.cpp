@@ -140,6 +140,22 @@ TEST_F(SceneBinding, AWorldComponentAndEntityComponentsRunTheWholeLifeCycle) {
     EXPECT_EQ(world->GetUpdateTick(), ticks);
 }
 
+// The facade keeps the position it read until some transform moves: its own, a parent's, a turn.
+TEST_F(SceneBinding, AFacadesPositionFollowsEveryMoveOfItsObjectAndItsParents) {
+    Platform::SceneObject& parent = scene_.CreateObject("Carrier");
+    Platform::SceneObject& child = scene_.CreateObject("Rider", &parent);
+    auto& facade = child.AddComponent<BoundEntityFacade>();
+    child.GetTransform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(facade.GetPosition(), Float3(1.0f, 0.0f, 0.0f));
+    parent.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    EXPECT_EQ(facade.GetPosition(), Float3(1.0f, 0.0f, 5.0f));
+    parent.GetTransform().SetLocalRotation(Platform::Quaternion::AngleAxis(180.0f, Platform::Vector3::Up()));
+    const Float3 turned = facade.GetPosition();
+    EXPECT_NEAR(turned.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(turned.z, 5.0f, 1e-5f);
+    child.GetTransform().SetPosition({2.0f, 3.0f, 4.0f});
+    EXPECT_EQ(facade.GetPosition(), Float3(2.0f, 3.0f, 4.0f));
+}
 TEST_F(SceneBinding, AControllerWithoutAFacadeReportsItsSceneObject) {
     std::vector<std::string> errors;
     Platform::ScopedLogSink sink(

@@ -7,7 +7,13 @@
 namespace Vantorel::Common {
 
 Float3 EntityFacadeBase::GetPosition() const {
-    return Float3(GetTransform().GetPosition());
+    // Stored as count + 1, so that a facade that has never read one keeps nothing.
+    const std::uint64_t moves = Platform::Transform::GetMoveCount() + 1;
+    if (positionMoveCount_ != moves) {
+        position_ = Float3(GetTransform().GetPosition());
+        positionMoveCount_ = moves;
+    }
+    return position_;
 }
 
 void EntityFacadeBase::ActivateInternal() {

@@ -3,6 +3,8 @@
 #include "vantorel/common/world/EntityComponent.h"
 #include "vantorel/platform/core/Handle.h"
 
+#include <cstdint>
+
 namespace Vantorel::Common {
 
 /// The entity's partner on its scene object: it activates, deactivates and destroys the scene object
@@ -10,6 +12,8 @@ namespace Vantorel::Common {
 /// entity. Subclasses may override the notifications, which do nothing here.
 class EntityFacadeBase : public EntityComponent, public virtual IEntityFacade {
 public:
+    /// The scene object's world position. A decision pass asks it of every target for every agent, so
+    /// it is kept until a transform moves.
     [[nodiscard]] Float3 GetPosition() const override;
 
     void OnRegistered() override {}
@@ -28,6 +32,10 @@ public:
 
 protected:
     [[nodiscard]] IEntity* GetHandledEntity() const final { return GetEntity(); }
+
+private:
+    mutable Float3 position_;
+    mutable std::uint64_t positionMoveCount_ = 0; // the transforms' move count when it was read, plus 1
 };
 
 template <class TEntity>

@@ -27,13 +27,13 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = GetParent();
-    localPosition_ =
-        parent != nullptr ? parent->GetRotation().Inverse() * (position - parent->GetPosition()) : position;
+    SetLocalPosition(parent != nullptr ? parent->GetRotation().Inverse() * (position - parent->GetPosition())
+                                       : position);
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* parent = GetParent();
-    localRotation_ = parent != nullptr ? parent->GetRotation().Inverse() * rotation : rotation;
+    SetLocalRotation(parent != nullptr ? parent->GetRotation().Inverse() * rotation : rotation);
 }
 
 } // namespace Vantorel::Platform

@@ -4,6 +4,8 @@
 #include "vantorel/platform/core/Quaternion.h"
 #include "vantorel/platform/core/Vectors.h"
 
+#include <cstdint>
+
 namespace Vantorel::Platform {
 
 class SceneObject;
@@ -25,9 +27,19 @@ public:
     void SetRotation(Quaternion rotation);
 
     [[nodiscard]] Vector3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        ++moves_;
+    }
     [[nodiscard]] Quaternion GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation;
+        ++moves_;
+    }
+
+    /// How many times any transform has been moved or turned (objects never change parents), so that
+    /// a reader may keep a world position for as long as the count stays. Main thread only.
+    [[nodiscard]] static std::uint64_t GetMoveCount() { return moves_; }
 
     /// The object's axes in world space, of unit length.
     [[nodiscard]] Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
@@ -43,6 +55,8 @@ private:
     SceneObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
+
+    static inline std::uint64_t moves_ = 0;
 };
 
 } // namespace Vantorel::Platform
