@@ -107,6 +107,11 @@ void Decision::SetNextContext(const DecisionContext& context) {
 
 namespace {
 
+// Discards only when the product is known to lose: a NaN product or bar never discards.
+bool IsKnownToLose(float weight, float minToBeat) {
+    return weight <= 0.0f || weight <= minToBeat;
+}
+
 // A target set of the filtering: membership by identifier, or, for an entity that was never
 // registered (identifier -1), by a look through the list, so that repeats collapse either way.
 bool IsListed(const TargetResultCache<bool>& members, const PassList<UtilityEntity>& list,
@@ -220,7 +225,9 @@ bool Decision::CollectOffered(std::uint64_t pass) {
 
 float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
     scoringRecorded_ = false; // a cached answer records nothing new
-    const DecisionResult result = ScoreCached(minToBeat, candidate);
+    // One that keeps nothing scores afresh, without asking its intelligence.
+    const DecisionResult result =
+        KeepsResults() ? ScoreKept(minToBeat, candidate) : ScoreFresh(minToBeat, candidate);
     candidate.discarded = result.discarded;
     candidate.score = result.score;
     float final = candidate.score;
@@ -232,10 +239,7 @@ float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
     return final;
 }
 
-DecisionResult Decision::ScoreCached(float minToBeat, const DecisionCandidate& candidate) {
-    if (!hasNoTarget_ && !enableCachePerTarget_) {
-        return ScoreFresh(minToBeat, candidate); // keeps nothing: its intelligence need not be asked
-    }
+DecisionResult Decision::ScoreKept(float minToBeat, const DecisionCandidate& candidate) {
     if (GetIntelligence() == nullptr) {
         return ScoreFresh(minToBeat, candidate); // out of its container: no pass resets its caches
     }
@@ -273,13 +277,15 @@ DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& ca
     if (considerations.empty()) {
         return result;
     }
-    const bool compensate = GetEnableCompensationFactor();
     float weight = weight_;
+    // Asked only when a consideration is to be scored.
+    const bool compensate = !IsKnownToLose(weight, minToBeat) && GetEnableCompensationFactor();
+    // One context for every consideration: each scoring sets all the results it carries.
+    ConsiderationContext context(nullptr, candidate.target, this, candidate.decisionMaker);
     for (std::size_t i = 0; i < considerations.size(); ++i) {
-        // Discards only when the product is known to lose: a NaN product or bar never discards.
-        if (!(weight <= 0.0f || weight <= minToBeat)) {
+        if (!IsKnownToLose(weight, minToBeat)) {
             Consideration* consideration = considerations[i].member.get();
-            ConsiderationContext context(consideration, candidate.target, this, candidate.decisionMaker);
+            context.consideration = consideration;
             float score = consideration->CalculateScore(context);
             if (compensate) {
                 score = score + score * ((1.0f - score) * compensationFactor_);

@@ -160,7 +160,10 @@ private:
     DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
     template <bool Recording>
     DecisionResult ScoreFresh(float minToBeat, const DecisionCandidate& candidate);
-    DecisionResult ScoreCached(float minToBeat, const DecisionCandidate& candidate);
+    /// Marked no-target or caching per target: scores once per pass, or once per target.
+    [[nodiscard]] bool KeepsResults() const { return hasNoTarget_ || enableCachePerTarget_; }
+    /// The score of a decision that keeps results, through its caches of the pass.
+    DecisionResult ScoreKept(float minToBeat, const DecisionCandidate& candidate);
     [[nodiscard]] std::span<UtilityEntity* const> FilterOwnTargets(std::uint64_t pass);
     /// The targets that each filter accepted, from their container's offering of `pass`; false, with
     /// nothing collected, when a filter's cache holds other answers than that offering's.

@@ -33,13 +33,6 @@ void Consideration::SetHasNoTarget(bool hasNoTarget) {
     ChangeNoTargetFlag<Consideration>(*this, hasNoTarget_, hasNoTarget, GetContainer());
 }
 
-void Consideration::SetScore(float score) {
-    score_ = score;
-    if (scoreChanged_.HasSubscribers()) {
-        scoreChanged_.Raise();
-    }
-}
-
 float Consideration::CalculateScore(ConsiderationContext& context) {
     const ConsiderationResult result =
         AnswerWithinPass(*this, noTargetResult_, context.target, [&] { return CalculateFresh(context); });

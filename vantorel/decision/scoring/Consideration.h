@@ -76,7 +76,12 @@ public:
     /// The last score handed out.
     [[nodiscard]] float GetScore() const { return score_; }
     /// Stores the score and raises `ScoreChanged`, changed or not.
-    void SetScore(float score);
+    void SetScore(float score) {
+        score_ = score;
+        if (scoreChanged_.HasSubscribers()) {
+            scoreChanged_.Raise();
+        }
+    }
     [[nodiscard]] Platform::Event<>& ScoreChanged() { return scoreChanged_; }
 
     /// Framework-level. Scores `context` by the per-pass rules, writes the raw input, normalized input

@@ -14,13 +14,6 @@ void InputNormalization::SetHasNoTarget(bool hasNoTarget) {
     ChangeNoTargetFlag<InputNormalization>(*this, hasNoTarget_, hasNoTarget, GetContainer());
 }
 
-void InputNormalization::SetNormalizedInput(float normalizedInput) {
-    normalizedInput_ = normalizedInput;
-    if (normalizedInputChanged_.HasSubscribers()) {
-        normalizedInputChanged_.Raise();
-    }
-}
-
 void InputNormalization::SetInput(Input* input) {
     input_ = input;
     OnInputChanged(input);

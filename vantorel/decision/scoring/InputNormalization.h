@@ -55,7 +55,12 @@ public:
     /// The last normalized value handed out.
     [[nodiscard]] float GetNormalizedInput() const { return normalizedInput_; }
     /// Stores the value and raises `NormalizedInputChanged`, changed or not.
-    void SetNormalizedInput(float normalizedInput);
+    void SetNormalizedInput(float normalizedInput) {
+        normalizedInput_ = normalizedInput;
+        if (normalizedInputChanged_.HasSubscribers()) {
+            normalizedInputChanged_.Raise();
+        }
+    }
     [[nodiscard]] Platform::Event<>& NormalizedInputChanged() { return normalizedInputChanged_; }
 
     /// The name of the linked input as stored; the authoring model links by it, the running
