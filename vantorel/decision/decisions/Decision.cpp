@@ -223,22 +223,6 @@ bool Decision::CollectOffered(std::uint64_t pass) {
     return true;
 }
 
-float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
-    scoringRecorded_ = false; // a cached answer records nothing new
-    // One that keeps nothing scores afresh, without asking its intelligence.
-    const DecisionResult result =
-        KeepsResults() ? ScoreKept(minToBeat, candidate) : ScoreFresh(minToBeat, candidate);
-    candidate.discarded = result.discarded;
-    candidate.score = result.score;
-    float final = candidate.score;
-    // The decision running, or just finished, on the same target keeps a lead.
-    if (candidate.decision == context_.decision && candidate.target == context_.GetTarget()) {
-        final = final * GetMomentumBonus();
-    }
-    candidate.finalScore = final;
-    return final;
-}
-
 DecisionResult Decision::ScoreKept(float minToBeat, const DecisionCandidate& candidate) {
     if (GetIntelligence() == nullptr) {
         return ScoreFresh(minToBeat, candidate); // out of its container: no pass resets its caches

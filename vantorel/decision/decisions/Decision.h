@@ -211,4 +211,21 @@ private:
     bool scoringRecorded_ = false;
 };
 
+// Inline: a decision maker scores every target of a pass through it.
+inline float Decision::CalculateScore(float minToBeat, DecisionCandidate& candidate) {
+    scoringRecorded_ = false; // a cached answer records nothing new
+    // One that keeps nothing scores afresh, without asking its intelligence.
+    const DecisionResult result =
+        KeepsResults() ? ScoreKept(minToBeat, candidate) : ScoreFresh(minToBeat, candidate);
+    candidate.discarded = result.discarded;
+    candidate.score = result.score;
+    float final = candidate.score;
+    // The decision running, or just finished, on the same target keeps a lead.
+    if (candidate.decision == context_.decision && candidate.target == context_.GetTarget()) {
+        final = final * GetMomentumBonus();
+    }
+    candidate.finalScore = final;
+    return final;
+}
+
 } // namespace Vantorel::Cognara
