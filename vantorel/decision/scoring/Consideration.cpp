@@ -46,7 +46,9 @@ ConsiderationResult Consideration::CalculateFresh(const ConsiderationContext& co
     if (InputNormalization* normalization = inputNormalization_.Get()) {
         InputNormalizationResult normalized =
             normalization->CalculateNormalizedInput(InputNormalizationContext(normalization, context));
-        result.rawInput = std::move(normalized.rawInput);
+        if (!normalized.rawInput.IsEmpty()) {
+            result.rawInput = std::move(normalized.rawInput);
+        }
         result.normalizedInput = normalized.normalizedInput;
     }
     result.score = Common::InfluenceCurveUtils::Evaluate(result.normalizedInput, responseCurve_);

@@ -34,7 +34,10 @@ struct ConsiderationResult {
 };
 
 inline void ConsiderationContext::SetResult(const ConsiderationResult& result) {
-    rawInput = result.rawInput;
+    // Boxed only while an editor is open: most passes copy no box at all.
+    if (!rawInput.IsEmpty() || !result.rawInput.IsEmpty()) {
+        rawInput = result.rawInput;
+    }
     normalizedInput = result.normalizedInput;
     score = result.score;
 }
