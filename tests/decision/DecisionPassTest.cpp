@@ -284,6 +284,27 @@ TEST_F(DecisionPass, FiltersPastTheSixtyFourthIntersectLikeTheFirst) {
     EXPECT_EQ(Winner(), "Late@D");
 }
 
+// A filter's bit stands for its cache only while that holds the kept offering's answers and nothing else.
+TEST_F(DecisionPass, AFilterKeepsItsOfferingBitOnlyWhileItsCacheIsTheOfferings) {
+    AddEntity("A");
+    Decision& decision = AddDecision(AddMaker("Maker"), "Pick", 1.0f, {});
+    NamedFilter& filter = AddFilter(decision, "All", {"A"});
+    TargetFilterContainer& filters = brain_->GetTargetFilters();
+    TargetRange targets = world_.GetEnabledEntities();
+    filters.Offer(targets, 7);
+    EXPECT_NE(filter.GetOfferingBit(7), 0U);
+    EXPECT_EQ(filter.GetOfferingBit(8), 0U); // another pass
+    filters.ResetOffering();
+    EXPECT_EQ(filter.GetOfferingBit(7), 0U);
+    filters.Offer(targets, 9);
+    filter.FilterTarget(entities_[0].get()); // asked on its own
+    EXPECT_EQ(filter.GetOfferingBit(9), 0U);
+    filters.Offer(targets, 10);
+    filters.Offer(targets, 10); // offered twice: the cache holds repeats
+    EXPECT_EQ(filter.GetOfferingBit(10), 0U);
+    brain_->OnAfterMakeDecision();
+}
+
 TEST_F(DecisionPass, FiltersIntersectInTheLastFiltersOrder) {
     AddConsideration("Value");
     for (const char* name : {"A", "B", "C"}) {

@@ -38,6 +38,13 @@ void TargetFilterContainer::CollectAccepted(std::uint64_t filterBits, PassList<U
     }
 }
 
+void TargetFilterContainer::ResetOffering() noexcept {
+    offered_.Reset();
+    for (const auto& filter : GetItems()) {
+        filter->offeringBit_ = 0; // a bit stands only for an offering that is still kept
+    }
+}
+
 TargetFilter::~TargetFilter() = default;
 
 bool TargetFilter::FilterTarget(UtilityEntity* target) {

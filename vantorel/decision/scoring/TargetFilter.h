@@ -30,8 +30,9 @@ public:
     /// Appends to `into`, in the order offered, every target accepted by each filter whose bit is in
     /// `filterBits` (bits from TargetFilter::GetOfferingBit of this container's filters).
     void CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const;
-    /// Forgets the offering. Callable at any time, also on a cleanup path.
-    void ResetOffering() noexcept { offered_.Reset(); }
+    /// Forgets the offering, and with it the filters' bits. Callable at any time, also on a cleanup
+    /// path.
+    void ResetOffering() noexcept;
 
 private:
     struct Offered {
