@@ -245,6 +245,10 @@ DecisionResult Decision::ScoreKept(float minToBeat, const DecisionCandidate& can
     return result;
 }
 
+bool Decision::CanNoLongerBeat(float bar) const {
+    return !KeepsResults() && bar >= 0.0f && IsKnownToLose(weight_, bar);
+}
+
 DecisionResult Decision::ScoreFresh(float minToBeat, const DecisionCandidate& candidate) {
     // One test per scoring: a pass that no editor watches pays nothing more for the records.
     return recording_ ? ScoreFresh<true>(minToBeat, candidate) : ScoreFresh<false>(minToBeat, candidate);

@@ -130,6 +130,10 @@ public:
     /// Scores the candidate against `minToBeat`, fills its score, final score and discarded flag, and
     /// returns the final score.
     float CalculateScore(float minToBeat, DecisionCandidate& candidate);
+    /// True when no later target of this pass can beat `bar`: a fresh scoring discards every target
+    /// once the weight is at or below a bar of 0 or more, and a bar only rises. False for a decision
+    /// that keeps results, whose kept scores were reached against other bars.
+    [[nodiscard]] bool CanNoLongerBeat(float bar) const;
     /// Forgets this pass's cached scores and filtered targets. Callable at any time, also on a
     /// cleanup path.
     void ResetCaches() noexcept;

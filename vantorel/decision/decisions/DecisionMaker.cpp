@@ -130,6 +130,10 @@ DecisionCandidate DecisionMaker::ScoreOverTargets(Decision& decision, const Targ
             if (decision.IsRecording()) {
                 decision.KeepConsiderationRecords();
             }
+            // The rest would be discarded unscored, each with a final score of 0 that cannot win.
+            if (decision.CanNoLongerBeat(bar)) {
+                break;
+            }
         }
     }
     if (!any) {
