@@ -68,10 +68,13 @@ public:
 
     /// The result stored for `targetId` in this pass, or null.
     [[nodiscard]] const TPayload* Find(std::int32_t targetId) const noexcept {
-        if (slots_ == nullptr || targetId < 0 || static_cast<std::size_t>(targetId) >= slots_->size()) {
+        // A negative identifier turns into a huge index, and without an array the count is 0, so one
+        // comparison turns away all three.
+        const auto index = static_cast<std::size_t>(targetId);
+        if (index >= slotCount_) {
             return nullptr;
         }
-        const Slot& slot = (*slots_)[static_cast<std::size_t>(targetId)];
+        const Slot& slot = slotData_[index];
         return slot.stamp == stamp_ ? &slot.payload : nullptr;
     }
 
@@ -88,7 +91,9 @@ public:
         if (index >= slots_->size()) {
             slots_->resize(index + 1); // new slots carry stamp 0, which no borrowing has
         }
-        Slot& slot = (*slots_)[index];
+        slotData_ = slots_->data();
+        slotCount_ = slots_->size();
+        Slot& slot = slotData_[index];
         slot.payload = payload;
         slot.stamp = stamp_;
         return true;
@@ -97,6 +102,8 @@ public:
     /// Trades results (and borrowed arrays) with `other`.
     void Swap(TargetResultCache& other) noexcept {
         std::swap(slots_, other.slots_);
+        std::swap(slotData_, other.slotData_);
+        std::swap(slotCount_, other.slotCount_);
         std::swap(stamp_, other.stamp_);
     }
 
@@ -108,6 +115,8 @@ public:
         if (slots_ != nullptr) {
             Pool::Shared().GiveBack(*slots_);
             slots_ = nullptr;
+            slotData_ = nullptr;
+            slotCount_ = 0;
         }
     }
 
@@ -119,6 +128,10 @@ private:
     using Pool = PassScratch<std::vector<Slot>>;
 
     std::vector<Slot>* slots_ = nullptr; // borrowed for the pass, else null
+    // The borrowed array's data and size, kept here so that a lookup reads no vector: 0 slots
+    // without one.
+    Slot* slotData_ = nullptr;
+    std::size_t slotCount_ = 0;
     std::uint64_t stamp_ = 0;
 };
 
