@@ -9,10 +9,15 @@ namespace Vantorel::Common {
 Float3 EntityFacadeBase::GetPosition() const {
     // Stored as count + 1, so that a facade that has never read one keeps nothing.
     const std::uint64_t moves = Platform::Transform::GetMoveCount() + 1;
-    if (positionMoveCount_ != moves) {
-        position_ = Float3(GetTransform().GetPosition());
-        positionMoveCount_ = moves;
+    if (positionMoveCount_ == moves) [[likely]] {
+        return position_;
     }
+    return ReadPosition(moves);
+}
+
+Float3 EntityFacadeBase::ReadPosition(std::uint64_t moves) const {
+    position_ = Float3(GetTransform().GetPosition());
+    positionMoveCount_ = moves;
     return position_;
 }
 

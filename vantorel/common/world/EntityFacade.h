@@ -34,6 +34,10 @@ protected:
     [[nodiscard]] IEntity* GetHandledEntity() const final { return GetEntity(); }
 
 private:
+    /// Reads the transform's position and keeps it for `moves`. Out of line, so that handing out a
+    /// kept position needs no stack frame.
+    [[gnu::noinline]] Float3 ReadPosition(std::uint64_t moves) const;
+
     mutable Float3 position_;
     mutable std::uint64_t positionMoveCount_ = 0; // the transforms' move count when it was read, plus 1
 };
