@@ -6,6 +6,19 @@
 
 namespace Vantorel::Cognara {
 
+namespace Detail {
+
+/// The miss of a per-target answer: computes it and keeps it for `key`. Out of line and reached by a
+/// tail call, so that a hit, the common case, saves no registers.
+template <class TResult, class TMember, class Fresh>
+[[gnu::noinline]] TResult AnswerAndKeep(TMember& member, std::int32_t key, Fresh& fresh) {
+    const TResult result = fresh();
+    member.TryAddResult(key, result);
+    return result;
+}
+
+} // namespace Detail
+
 /// The one rule by which inputs, input normalizations and considerations answer within a pass: a
 /// member marked no-target computes once per pass, one that caches per target once per registered
 /// target (no target, or an unregistered one, is never cached), any other on every call. `fresh`
@@ -28,12 +41,10 @@ TResult AnswerWithinPass(TMember& member, TResult& noTargetResult, const Utility
         return noTargetResult;
     }
     const std::int32_t key = GetTargetKey(target);
-    TResult result;
-    if (!member.TryGetResult(key, result)) {
-        result = fresh();
-        member.TryAddResult(key, result);
+    if (TResult result; member.TryGetResult(key, result)) {
+        return result;
     }
-    return result;
+    return Detail::AnswerAndKeep<TResult>(member, key, fresh);
 }
 
 } // namespace Vantorel::Cognara
