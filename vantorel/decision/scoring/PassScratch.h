@@ -84,16 +84,8 @@ public:
         if (targetId < 0 || Find(targetId) != nullptr) {
             return false;
         }
-        if (slots_ == nullptr) {
-            slots_ = &Pool::Shared().Borrow(stamp_);
-        }
         const auto index = static_cast<std::size_t>(targetId);
-        if (index >= slots_->size()) {
-            slots_->resize(index + 1); // new slots carry stamp 0, which no borrowing has
-        }
-        slotData_ = slots_->data();
-        slotCount_ = slots_->size();
-        Slot& slot = slotData_[index];
+        Slot& slot = index < slotCount_ ? slotData_[index] : MakeSlot(index);
         slot.payload = payload;
         slot.stamp = stamp_;
         return true;
@@ -126,6 +118,20 @@ private:
         TPayload payload{};
     };
     using Pool = PassScratch<std::vector<Slot>>;
+
+    /// The slot for `index` once the array is borrowed (on the first store of a pass) and long enough.
+    /// Out of line: most stores find their slot in place.
+    [[gnu::noinline]] Slot& MakeSlot(std::size_t index) {
+        if (slots_ == nullptr) {
+            slots_ = &Pool::Shared().Borrow(stamp_);
+        }
+        if (index >= slots_->size()) {
+            slots_->resize(index + 1); // new slots carry stamp 0, which no borrowing has
+        }
+        slotData_ = slots_->data();
+        slotCount_ = slots_->size();
+        return slotData_[index];
+    }
 
     std::vector<Slot>* slots_ = nullptr; // borrowed for the pass, else null
     // The borrowed array's data and size, kept here so that a lookup reads no vector: 0 slots
