@@ -8,14 +8,6 @@
 #include "vantorel/decision/scoring/InputNormalization.h"
 
 namespace Vantorel::Cognara {
-namespace {
-
-Common::IEntityFacade* FacadeOf(const UtilityEntity* target) {
-    return target == nullptr ? nullptr : target->GetEntityFacade();
-}
-
-} // namespace
-
 // ---- ConsiderationContext
 
 const std::string& ConsiderationContext::GetConsiderationName() const {
@@ -26,9 +18,6 @@ const std::string& ConsiderationContext::GetDecisionName() const {
 }
 const std::string& ConsiderationContext::GetDecisionMakerName() const {
     return NameOf(decisionMaker);
-}
-Common::IEntityFacade* ConsiderationContext::GetTargetFacade() const {
-    return FacadeOf(target);
 }
 
 // ---- InputNormalizationContext
@@ -44,9 +33,6 @@ const std::string& InputNormalizationContext::GetDecisionName() const {
 }
 const std::string& InputNormalizationContext::GetDecisionMakerName() const {
     return NameOf(decisionMaker);
-}
-Common::IEntityFacade* InputNormalizationContext::GetTargetFacade() const {
-    return FacadeOf(target);
 }
 
 // ---- InputContext
@@ -65,9 +51,6 @@ const std::string& InputContext::GetDecisionName() const {
 }
 const std::string& InputContext::GetDecisionMakerName() const {
     return NameOf(decisionMaker);
-}
-Common::IEntityFacade* InputContext::GetTargetFacade() const {
-    return FacadeOf(target);
 }
 
 } // namespace Vantorel::Cognara

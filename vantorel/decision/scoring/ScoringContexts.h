@@ -19,6 +19,11 @@ struct ConsiderationResult;
 class Decision;
 class DecisionMaker;
 
+/// The scene facade of `target`, or none. Inline: inputs ask it for every target of a pass.
+[[nodiscard]] inline Common::IEntityFacade* FacadeOf(const UtilityEntity* target) {
+    return target == nullptr ? nullptr : target->GetEntityFacade();
+}
+
 /// Where a consideration stands in a decision's scoring; the numbers are those of the task statuses
 /// Start, Success and Aborted.
 enum class ConsiderationStatus : std::int32_t {
@@ -46,7 +51,7 @@ struct ConsiderationContext {
     [[nodiscard]] const std::string& GetDecisionName() const;
     [[nodiscard]] const std::string& GetDecisionMakerName() const;
     /// The target's scene facade, or none.
-    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
+    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const { return FacadeOf(target); }
     /// Copies the raw input, the normalized input and the score of `result` (defined with it).
     inline void SetResult(const ConsiderationResult& result);
 
@@ -87,7 +92,7 @@ struct InputNormalizationContext {
     [[nodiscard]] const std::string& GetConsiderationName() const;
     [[nodiscard]] const std::string& GetDecisionName() const;
     [[nodiscard]] const std::string& GetDecisionMakerName() const;
-    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
+    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const { return FacadeOf(target); }
 
     friend bool operator==(const InputNormalizationContext&, const InputNormalizationContext&) = default;
 
@@ -116,7 +121,7 @@ struct InputContext {
     [[nodiscard]] const std::string& GetConsiderationName() const;
     [[nodiscard]] const std::string& GetDecisionName() const;
     [[nodiscard]] const std::string& GetDecisionMakerName() const;
-    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const;
+    [[nodiscard]] Common::IEntityFacade* GetTargetFacade() const { return FacadeOf(target); }
 
     friend bool operator==(const InputContext&, const InputContext&) = default;
 
