@@ -88,8 +88,13 @@ public:
 
     /// The bound variable's value, else the constant.
     [[nodiscard]] const TValue& GetValue() const {
-        const auto& variable = GetVariable();
-        return variable != nullptr ? variable->GetValue() : value_;
+        if (variable_ != nullptr) {
+            return variable_->GetValue();
+        }
+        if (referenceType_ != VariableReferenceType::Blackboard) {
+            return value_;
+        }
+        return LookUpValue();
     }
     /// Writes the bound variable's value, else the constant.
     void SetValue(TValue value) {
@@ -174,6 +179,13 @@ public:
     }
 
 private:
+    // Kept out of line: a bound reference and a constant are read on every evaluation, and the lookup
+    // inlined into each reader would cost them their frame.
+    [[gnu::noinline]] const TValue& LookUpValue() const {
+        const auto& variable = GetVariable();
+        return variable != nullptr ? variable->GetValue() : value_;
+    }
+
     std::shared_ptr<VariableOf<TValue>> Find() const {
         std::shared_ptr<VariableOf<TValue>> found;
         Blackboard* blackboard = blackboard_.Get();
