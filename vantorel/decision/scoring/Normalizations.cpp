@@ -6,8 +6,8 @@
 
 // The limits are read in a fixed order (a limit bound to a blackboard variable may look it up on each
 // read): ranges read the maximum, then the minimum, then the minimum again; the in-range tests read the
-// maximum only when the raw value reaches the minimum; divisions read the maximum for the zero test and
-// again for the division.
+// maximum only when the raw value reaches the minimum; divisions read the maximum once, for the zero test
+// and the division (a second read could give nothing else, and would cost every evaluation).
 
 namespace Vantorel::Cognara {
 
@@ -26,18 +26,20 @@ float BasicNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
 
 float DivideByMaxValueNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
                                                                      const InputNormalizationContext&) {
-    if (maxValue.GetValue() == 0.0f) {
+    const float max = maxValue.GetValue();
+    if (max == 0.0f) {
         return 0.0f;
     }
-    return rawInput / maxValue.GetValue();
+    return rawInput / max;
 }
 
 float DivideByMaxValueNormalizationInt::OnCalculateNormalizedInput(std::int32_t rawInput,
                                                                    const InputNormalizationContext&) {
-    if (maxValue.GetValue() == 0) {
+    const std::int32_t max = maxValue.GetValue();
+    if (max == 0) {
         return 0.0f;
     }
-    return static_cast<float>(rawInput) / static_cast<float>(maxValue.GetValue());
+    return static_cast<float>(rawInput) / static_cast<float>(max);
 }
 
 float InRangeNormalizationFloat::OnCalculateNormalizedInput(float rawInput,
