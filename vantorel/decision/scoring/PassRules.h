@@ -12,7 +12,7 @@ namespace Detail {
 /// tail call, so that a hit, the common case, saves no registers.
 template <class TResult, class TMember, class Fresh>
 [[gnu::noinline]] TResult AnswerAndKeep(TMember& member, std::int32_t key, Fresh& fresh) {
-    const TResult result = fresh();
+    TResult result = fresh();
     member.TryAddResult(key, result);
     return result;
 }
