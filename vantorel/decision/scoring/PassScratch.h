@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -159,12 +160,24 @@ public:
     /// Trades items (and borrowed lists) with `other`.
     void Swap(PassVector& other) noexcept { std::swap(items_, other.items_); }
 
-    void Append(const TValue& item) {
-        if (items_ == nullptr) {
-            std::uint64_t stamp = 0;
-            items_ = &Pool::Shared().Borrow(stamp);
+    void Append(const TValue& item) { Storage().push_back(item); }
+
+    /// Appends `pick(item)`, in order, for each item of `range` that `keeps(item)` accepts.
+    template <class TRange, class TKeeps, class TPick>
+    void AppendKept(const TRange& range, TKeeps keeps, TPick pick) {
+        // Each pick is written to a small buffer and then kept or overwritten, so a long range with
+        // an unpredictable mix costs no mispredicted branch; the storage is asked for once per buffer.
+        std::array<TValue, 128> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init): written before read
+        std::size_t count = 0;
+        for (const auto& item : range) {
+            buffer[count] = pick(item);
+            count += keeps(item) ? 1 : 0;
+            if (count == buffer.size()) {
+                AppendAll(std::span<const TValue>(buffer.data(), count));
+                count = 0;
+            }
         }
-        items_->push_back(item);
+        AppendAll(std::span<const TValue>(buffer.data(), count));
     }
 
     void Reset() noexcept {
@@ -177,6 +190,23 @@ public:
 
 private:
     using Pool = PassScratch<std::vector<TValue>>;
+
+    /// The borrowed storage, borrowed now if it was not yet.
+    std::vector<TValue>& Storage() { return items_ != nullptr ? *items_ : BorrowStorage(); }
+
+    // Out of line: only a pass's first append borrows.
+    [[gnu::noinline]] std::vector<TValue>& BorrowStorage() {
+        std::uint64_t stamp = 0;
+        items_ = &Pool::Shared().Borrow(stamp);
+        return *items_;
+    }
+
+    void AppendAll(std::span<const TValue> values) {
+        if (!values.empty()) {
+            std::vector<TValue>& items = Storage();
+            items.insert(items.end(), values.begin(), values.end());
+        }
+    }
 
     std::vector<TValue>* items_ = nullptr; // borrowed for the pass, else null
 };

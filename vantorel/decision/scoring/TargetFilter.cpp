@@ -31,11 +31,10 @@ void TargetFilterContainer::Offer(TargetRange& targets, std::uint64_t pass) {
 }
 
 void TargetFilterContainer::CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const {
-    for (const Offered& offered : offered_.GetItems()) {
-        if ((offered.acceptedBy & filterBits) == filterBits) {
-            into.Append(offered.target);
-        }
-    }
+    into.AppendKept(
+        offered_.GetItems(),
+        [filterBits](const Offered& offered) { return (offered.acceptedBy & filterBits) == filterBits; },
+        [](const Offered& offered) { return offered.target; });
 }
 
 void TargetFilterContainer::ResetOffering() noexcept {
