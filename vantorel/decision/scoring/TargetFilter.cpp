@@ -18,6 +18,7 @@ void TargetFilterContainer::Offer(TargetRange& targets, std::uint64_t pass) {
         filter->offeringPass_ = pass;
         filter->offeringBit_ = again ? 0 : bit;
         bit <<= 1U; // 0 from the 65th filter on: those answer through their caches
+        filter->OnBeforeFiltering();
     }
     for (UtilityEntity& target : targets) {
         std::uint64_t acceptedBy = 0;
@@ -48,6 +49,7 @@ TargetFilter::~TargetFilter() = default;
 
 bool TargetFilter::FilterTarget(UtilityEntity* target) {
     offeringBit_ = 0; // the cache no longer matches the offering
+    OnBeforeFiltering();
     return Accept(target);
 }
 
@@ -63,12 +65,12 @@ bool AgentFilter::OnFilterTarget(UtilityEntity* target) {
     return target != nullptr && target->AsAgent() != nullptr;
 }
 
+void OtherFilter::OnBeforeFiltering() {
+    agent_ = GetAgent();
+}
+
 bool OtherFilter::OnFilterTarget(UtilityEntity* target) {
-    if (target == nullptr) {
-        return false;
-    }
-    const UtilityEntity* agent = GetAgent();
-    return target != agent;
+    return target != nullptr && target != agent_;
 }
 
 } // namespace Vantorel::Cognara

@@ -75,6 +75,9 @@ protected:
     TargetFilter() = default;
     ~TargetFilter() override;
 
+    /// Called before targets are tested: once before an offering's targets, and before each target
+    /// asked on its own. A class whose test reads the same state for every target reads it here.
+    virtual void OnBeforeFiltering() {}
     /// The class's test of one target (which may be none).
     virtual bool OnFilterTarget(UtilityEntity* target) = 0;
 
@@ -99,7 +102,12 @@ protected:
 /// Keeps every target but the agent of the filter's own intelligence (every target without one).
 class OtherFilter final : public TargetFilter {
 protected:
+    void OnBeforeFiltering() override;
     bool OnFilterTarget(UtilityEntity* target) override;
+
+private:
+    // The intelligence's agent, read once before the targets of an offering rather than per target.
+    const UtilityEntity* agent_ = nullptr;
 };
 
 } // namespace Vantorel::Cognara
