@@ -20,15 +20,15 @@ void TargetFilterContainer::Offer(TargetRange& targets, std::uint64_t pass) {
         bit <<= 1U; // 0 from the 65th filter on: those answer through their caches
         filter->OnBeforeFiltering();
     }
-    for (UtilityEntity& target : targets) {
+    offered_.AppendEach(targets, [&filters](UtilityEntity& target) {
         std::uint64_t acceptedBy = 0;
         for (const auto& filter : filters) {
             if (filter->Accept(&target)) {
                 acceptedBy |= filter->offeringBit_;
             }
         }
-        offered_.Append(Offered{&target, acceptedBy});
-    }
+        return Offered{&target, acceptedBy};
+    });
 }
 
 void TargetFilterContainer::CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const {
