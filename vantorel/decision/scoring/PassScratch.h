@@ -162,6 +162,14 @@ public:
 
     void Append(const TValue& item) { Storage().push_back(item); }
 
+    /// Appends `values`, in order; the storage is borrowed only when there are any.
+    void AppendAll(std::span<const TValue> values) {
+        if (!values.empty()) {
+            std::vector<TValue>& items = Storage();
+            items.insert(items.end(), values.begin(), values.end());
+        }
+    }
+
     /// Appends `make(item)` for each item of `range`, in order, asking for the storage once.
     template <class TRange, class TMake>
     void AppendEach(TRange& range, TMake make) {
@@ -208,13 +216,6 @@ private:
         std::uint64_t stamp = 0;
         items_ = &Pool::Shared().Borrow(stamp);
         return *items_;
-    }
-
-    void AppendAll(std::span<const TValue> values) {
-        if (!values.empty()) {
-            std::vector<TValue>& items = Storage();
-            items.insert(items.end(), values.begin(), values.end());
-        }
     }
 
     std::vector<TValue>* items_ = nullptr; // borrowed for the pass, else null

@@ -3,6 +3,8 @@
 #include "vantorel/decision/world/UtilityAgent.h"
 #include "vantorel/decision/world/UtilityEntity.h"
 
+#include <bit>
+
 namespace Vantorel::Cognara {
 
 TargetFilterContainer::TargetFilterContainer() = default;
@@ -32,10 +34,27 @@ void TargetFilterContainer::Offer(TargetRange& targets, std::uint64_t pass) {
 }
 
 void TargetFilterContainer::CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const {
+    if (const TargetFilter* alone = FindOfferedAlone(filterBits)) {
+        into.AppendAll(alone->GetTargetCache()); // a plain copy, without a test per target
+        return;
+    }
     into.AppendKept(
         offered_.GetItems(),
         [filterBits](const Offered& offered) { return (offered.acceptedBy & filterBits) == filterBits; },
         [](const Offered& offered) { return offered.target; });
+}
+
+const TargetFilter* TargetFilterContainer::FindOfferedAlone(std::uint64_t filterBits) const {
+    if (!std::has_single_bit(filterBits)) {
+        return nullptr;
+    }
+    const auto& filters = GetItems();
+    const auto position = static_cast<std::size_t>(std::countr_zero(filterBits));
+    if (position >= filters.size()) {
+        return nullptr;
+    }
+    const TargetFilter* filter = filters[position].get();
+    return filter->GetOfferingBit(offeredPass_) == filterBits ? filter : nullptr;
 }
 
 void TargetFilterContainer::ResetOffering() noexcept {

@@ -40,6 +40,10 @@ private:
         std::uint64_t acceptedBy = 0; // a bit per filter, by position in the container
     };
 
+    /// The filter whose bit is `filterBits` alone, while its cache holds exactly what it accepted in
+    /// the kept offering, in the order offered; else null.
+    [[nodiscard]] const TargetFilter* FindOfferedAlone(std::uint64_t filterBits) const;
+
     PassVector<Offered> offered_;
     std::uint64_t offeredPass_ = 0;
 };
