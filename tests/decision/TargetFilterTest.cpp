@@ -49,6 +49,12 @@ TEST(TargetFilters, KeepAgentsOrOthersInTheOrderOffered) {
     EXPECT_TRUE(others->FilterTarget(b.get()));
     EXPECT_EQ(Cache(*others), (std::vector<UtilityEntity*>{b.get()}));
     others->Reset();
+
+    // "Others" follows a change of agent between two targets asked on their own.
+    intelligence.agent = b.get();
+    EXPECT_TRUE(others->FilterTarget(a.get()));
+    EXPECT_FALSE(others->FilterTarget(b.get()));
+    others->Reset();
 }
 
 TEST(TargetFilters, OutsideAnyIntelligenceOtherKeepsEveryPresentTarget) {

@@ -54,7 +54,9 @@ const TargetFilter* TargetFilterContainer::FindOfferedAlone(std::uint64_t filter
         return nullptr;
     }
     const TargetFilter* filter = filters[position].get();
-    return filter->GetOfferingBit(offeredPass_) == filterBits ? filter : nullptr;
+    const bool offeredHere =
+        filter->GetContainer() == this && filter->GetOfferingBit(offeredPass_) == filterBits;
+    return offeredHere ? filter : nullptr;
 }
 
 void TargetFilterContainer::ResetOffering() noexcept {
