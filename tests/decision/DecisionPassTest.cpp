@@ -303,6 +303,10 @@ TEST_F(DecisionPass, AFilterKeepsItsOfferingBitOnlyWhileItsCacheIsTheOfferings) 
     filters.Offer(targets, 10); // offered twice: the cache holds repeats
     EXPECT_EQ(filter.GetOfferingBit(10), 0U);
     brain_->OnAfterMakeDecision();
+    filter.FilterTarget(entities_[0].get()); // asked between passes: its answer is in the cache
+    filters.Offer(targets, 11);
+    EXPECT_EQ(filter.GetOfferingBit(11), 0U);
+    brain_->OnAfterMakeDecision();
 }
 
 TEST_F(DecisionPass, FiltersIntersectInTheLastFiltersOrder) {

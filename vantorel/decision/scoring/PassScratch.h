@@ -170,15 +170,6 @@ public:
         }
     }
 
-    /// Appends `make(item)` for each item of `range`, in order, asking for the storage once.
-    template <class TRange, class TMake>
-    void AppendEach(TRange& range, TMake make) {
-        std::vector<TValue>& items = Storage();
-        for (auto& item : range) {
-            items.push_back(make(item));
-        }
-    }
-
     /// Appends `pick(item)`, in order, for each item of `range` that `keeps(item)` accepts.
     template <class TRange, class TKeeps, class TPick>
     void AppendKept(const TRange& range, TKeeps keeps, TPick pick) {

@@ -18,19 +18,20 @@ void TargetFilterContainer::Offer(TargetRange& targets, std::uint64_t pass) {
     std::uint64_t bit = 1;
     for (const auto& filter : filters) {
         filter->offeringPass_ = pass;
-        filter->offeringBit_ = again ? 0 : bit;
+        // A bit stands for a cache that holds this offering's answers and nothing else.
+        filter->offeringBit_ = again || !filter->GetTargetCache().empty() ? 0 : bit;
         bit <<= 1U; // 0 from the 65th filter on: those answer through their caches
         filter->OnBeforeFiltering();
     }
-    offered_.AppendEach(targets, [&filters](UtilityEntity& target) {
+    for (UtilityEntity& target : targets) {
         std::uint64_t acceptedBy = 0;
         for (const auto& filter : filters) {
             if (filter->Accept(&target)) {
                 acceptedBy |= filter->offeringBit_;
             }
         }
-        return Offered{&target, acceptedBy};
-    });
+        offered_.Append(Offered{&target, acceptedBy});
+    }
 }
 
 void TargetFilterContainer::CollectAccepted(std::uint64_t filterBits, PassList<UtilityEntity>& into) const {

@@ -25,7 +25,8 @@ public:
     ~TargetFilterContainer() override;
 
     /// Offers every target to every filter, target by target, for pass number `pass`. A second offering
-    /// within one pass leaves the caches with repeats: the filters then answer through their caches.
+    /// within one pass leaves the caches with repeats: the filters then answer through their caches, as
+    /// does a filter whose cache already held answers when the offering began.
     void Offer(TargetRange& targets, std::uint64_t pass);
     /// Appends to `into`, in the order offered, every target accepted by each filter whose bit is in
     /// `filterBits` (bits from TargetFilter::GetOfferingBit of this container's filters).
